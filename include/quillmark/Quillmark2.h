@@ -1,0 +1,25 @@
+#pragma once
+
+// The whole public API of Quillmark2. Start reading at Transport.h and Session.h.
+
+#include "quillmark/AddRef.h"
+#include "quillmark/Columns.h"
+#include "quillmark/Export.h"
+#include "quillmark/LoginRules.h"
+#include "quillmark/Permissions.h"
+#include "quillmark/QmkRef.h"
+#include "quillmark/ReaderFactory.h"
+#include "quillmark/ReplyReaders.h"
+#include "quillmark/Requests.h"
+#include "quillmark/Responses.h"
+#include "quillmark/Row.h"
+#include "quillmark/Rows.h"
+#include "quillmark/Session.h"
+#include "quillmark/SessionStatus.h"
+#include "quillmark/TableReaders.h"
+#include "quillmark/Tables.h"
+#include "quillmark/TimeConverter.h"
+#include "quillmark/Timeframes.h"
+#include "quillmark/TradingSettings.h"
+#include "quillmark/Transport.h"
+#include "quillmark/ValueMap.h"

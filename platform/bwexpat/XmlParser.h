@@ -1,0 +1,22 @@
+#pragma once
+
+namespace bwexpat {
+
+class IXmlParserHandler {
+public:
+    /// One element begins. `attributes` alternates names and values and ends with a null name.
+    virtual void startElement(const char* elementName, const char** attributes) = 0;
+
+protected:
+    IXmlParserHandler() = default;
+    virtual ~IXmlParserHandler() = default;
+};
+
+class XmlParser {
+public:
+    /// Reports every element in document order, up to the first error. The text may be a bare sequence of
+    /// elements without a common root. No external entity is ever loaded.
+    static void Parse(const char* text, int length, IXmlParserHandler* handler);
+};
+
+}  // namespace bwexpat

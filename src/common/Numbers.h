@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Conversions between numbers and text that never depend on the host program's locale.
+
+namespace quillmark {
+
+/// Reads what `atof` reads in the "C" locale; anything that is no finite number gives 0.
+double parseDouble(std::string_view text);
+
+/// Reads what `atoi` reads; a number that is too large is clamped.
+int parseInt(std::string_view text);
+
+/// As `parseInt`, but only if nothing follows the number. An empty text is 0.
+std::optional<int> parseWholeInt(std::string_view text);
+
+/// As "%f": a point and six decimals.
+std::string doubleToString(double value);
+
+/// As "%d".
+inline std::string intToString(int value) { return std::to_string(value); }
+
+/// Truncates toward zero and clamps to the range of int; NaN gives 0.
+int clampToInt(double value);
+
+}  // namespace quillmark

@@ -1,0 +1,28 @@
+#include "bwtool/TimeZone.h"
+
+#include <gtest/gtest.h>
+
+namespace bwtool {
+namespace {
+
+TEST(TimeZone, FollowsTheChangesOfTheClocks) {
+    const auto zone = CTimeZoneHelper::getInst().getTimeZoneByOlson("America/New_York");
+    ASSERT_TRUE(zone);
+    EXPECT_EQ(zone->fromUtc(date(2012, 1, 15, 12, 0, 0)).getHour(), 7);
+    EXPECT_EQ(zone->fromUtc(date(2040, 7, 15, 12, 0, 0)).getHour(), 8);
+    EXPECT_EQ(zone->toUtc(date(2012, 3, 11, 2, 30, 0)).getHour(), 7) << "skipped";
+    EXPECT_EQ(zone->toUtc(date(2012, 3, 11, 3, 30, 0)).getHour(), 7);
+    EXPECT_EQ(zone->toUtc(date(2012, 11, 4, 1, 30, 0)).getHour(), 5) << "repeated";
+    EXPECT_EQ(zone->toUtc(date(2012, 11, 4, 2, 30, 0)).getHour(), 7);
+}
+
+TEST(TimeZone, OnlyPlainNamesAreKnown) {
+    for (const char* name : {"", "Nowhere/Land", "America", "/usr/share/zoneinfo/Asia/Tokyo",
+                             "../zoneinfo/Asia/Tokyo", "Asia/../Asia/Tokyo", "file:Asia/Tokyo", "libc:UTC"}) {
+        EXPECT_FALSE(CTimeZoneHelper::getInst().getTimeZoneByOlson(name)) << name;
+    }
+    EXPECT_TRUE(CTimeZoneHelper::getInst().getTimeZoneByOlson("Etc/GMT+5"));
+}
+
+}  // namespace
+}  // namespace bwtool
