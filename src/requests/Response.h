@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "common/RefCounted.h"
+#include "quillmark/Responses.h"
+#include "requests/NyrCommandCode.h"
+#include "wire/CLevel2MarketDataSnapshot.h"
+
+// A response never changes, so any number of threads may read it.
+
+namespace quillmark {
+
+class Response : public TThreadSafeAddRefImpl<IQmkResponse> {
+public:
+    Response(QmkResponseType type, std::string requestId, std::string payload)
+        : type_(type), requestId_(std::move(requestId)), payload_(std::move(payload)) {}
+
+    QmkResponseType getType() final { return type_; }
+    const char* getRequestID() final { return requestId_.c_str(); }
+
+    /// The text that the readers parse.
+    const std::string& getPayload() const { return payload_; }
+
+private:
+    const QmkResponseType type_;
+    const std::string requestId_;
+    const std::string payload_;
+};
+
+/// The reply to a command.
+class CommandResponseImpl final : public Response {
+public:
+    CommandResponseImpl(QmkResponseType type, std::string requestId, std::string payload, NyrCommandCode code)
+        : Response(type, std::move(requestId), std::move(payload)), code_(code) {}
+
+    NyrCommandCode getCommandCode() const { return code_; }
+
+private:
+    const NyrCommandCode code_;
+};
+
+/// The reply to a request for price history.
+class MarketDataSnapshotResponse final : public Response {
+public:
+    /// What is known of the history besides its text.
+    struct Details {
+        double time = 0;
+        int number = 0;
+        std::string symbol;
+        int periodCode = 0;  ///< That of the request; 0 for ticks.
+    };
+
+    MarketDataSnapshotResponse(std::string requestId, std::string payload, Details details)
+        : Response(QmkResponseType::MARKET_DATA_SNAPSHOT, std::move(requestId), std::move(payload)),
+          details_(std::move(details)) {}
+
+    double getTime() const { return details_.time; }
+    int getNumber() const { return details_.number; }
+    const std::string& getSymbol() const { return details_.symbol; }
+    int getPeriodCode() const { return details_.periodCode; }
+
+private:
+    const Details details_;
+};
+
+/// An update whose prices come as a tree and not as text.
+class Level2MarketDataSnapshotResponse final : public Response {
+public:
+    explicit Level2MarketDataSnapshotResponse(QmkRef<CLevel2MarketDataSnapshot> snapshot)
+        : Response(QmkResponseType::TABLES_UPDATES, {}, {}), snapshot_(std::move(snapshot)) {}
+
+    const CLevel2MarketDataSnapshot& getSnapshot() const { return *snapshot_; }
+
+private:
+    const QmkRef<CLevel2MarketDataSnapshot> snapshot_;
+};
+
+}  // namespace quillmark
