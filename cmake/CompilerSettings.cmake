@@ -7,6 +7,8 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Wnon-virtual-dtor)
+# Records and test cases are written with only the fields that differ from their defaults.
+add_compile_options(-Wno-missing-field-initializers)
 # A fused multiply-add rounds differently, and the figures must be the same on every processor.
 add_compile_options(-ffp-contract=off)
 

@@ -54,8 +54,8 @@ public:
 /// A table that the library keeps current. Safe from any thread. After logout it keeps its last rows.
 ///
 /// The rows are in no meaningful order, and adding or removing one can move the others. Reading by position
-/// counts from the first row on every call, so walk a table with `getNextRow`. The address from `getCell`
-/// dies with the next update of that row: outside a table callback, hold the row and ask it instead.
+/// counts from the first row on every call, so walk a table with `getNextRow`. The address from `getCell` is
+/// valid until the same thread next calls `getCell` on a table; to keep it longer, hold the row and ask that.
 ///
 /// Each subscription takes a reference to its listener that only the matching unsubscribe gives back. A
 /// listener that is never unsubscribed is never released, even when the table is gone.
