@@ -1,0 +1,52 @@
+#include "tables/PipCost.h"
+
+#include <limits>
+
+#include "tables/Figures.h"
+
+namespace quillmark {
+namespace {
+
+// Carried through the arithmetic, so that one test at the end catches everything that is missing.
+constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
+
+std::string_view currencyCode(std::string_view text) { return text.substr(0, 3); }
+
+double midPrice(const OfferData* offer) {
+    return offer && isPrice(offer->bid) && isPrice(offer->ask) ? (offer->ask + offer->bid) * 0.5 : kUnknown;
+}
+
+std::string pairName(std::string_view base, std::string_view quote) {
+    return std::string(base).append("/").append(quote);
+}
+
+double toAccountCurrency(double amount, const OfferData& offer, const InstrumentRecord& instrument,
+                         std::string_view account, ICrossRates& crossRates) {
+    const std::string_view name = offer.instrument;
+    const std::size_t slash = name.find('/');
+    const std::string_view base = currencyCode(name.substr(0, slash));
+    const std::string_view quote =
+        currencyCode(slash == std::string_view::npos ? offer.contractCurrency : name.substr(slash + 1));
+
+    if (quote == account) return amount;
+    if (instrument.isCurrencyPair() && base == account) return amount / midPrice(&offer);
+    if (const auto cross = crossRates.findOfferByName(pairName(account, quote)))
+        return amount / midPrice(*cross);
+    if (const auto cross = crossRates.findOfferByName(pairName(quote, account)))
+        return amount * midPrice(*cross);
+    return kUnknown;
+}
+
+}  // namespace
+
+std::optional<PipCost> computePipCost(const OfferData& offer, const InstrumentRecord& instrument,
+                                      const AccountBase& account, ICrossRates& crossRates) {
+    const int unitSize = instrument.isCurrencyPair() ? account.unitSize : instrument.lotSize;
+    const double tradingUnit = static_cast<double>(offer.contractMultiplier) * unitSize;
+    const double pipCost = toAccountCurrency(offer.pointSize * tradingUnit, offer, instrument,
+                                             currencyCode(account.currency), crossRates);
+    if (pipCost == 0 || !std::isfinite(pipCost)) return std::nullopt;
+    return PipCost{pipCost, tradingUnit / pipCost};
+}
+
+}  // namespace quillmark
