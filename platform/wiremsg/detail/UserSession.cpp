@@ -97,7 +97,7 @@ const IMessageFactory& UserSession::getMessageFactory() const {
 
 char* UserSession::createRequestID() {
     static std::atomic<std::uint64_t> last{0};
-    const std::string id = "R" + std::to_string(++last);
+    const std::string id = 'R' + std::to_string(++last);
     char* const text = new char[id.size() + 1];
     std::copy_n(id.c_str(), id.size() + 1, text);
     return text;
