@@ -1,0 +1,26 @@
+#include "trading/TrailingMode.h"
+
+#include "common/Text.h"
+
+namespace quillmark {
+
+TrailingMode readTrailingMode(const SystemProperties& properties) {
+    using enum TrailingMode;
+    const auto textOf = [&](std::string_view name) { return properties.find(name).value_or(""); };
+    const auto isYes = [](std::string_view text) { return equalsIgnoreCase(text, "Y"); };
+
+    const std::string fluctuate = textOf("TRAILING_FLUCTUATE");
+    std::string dynamic = textOf("TRAILING_DYMANIC");  // Servers use both spellings.
+    if (dynamic.empty()) dynamic = textOf("TRAILING_DYNAMIC");
+
+    if (isYes(fluctuate))
+        return isYes(dynamic) ? TRAILING_MODE_FLUCTUATE_AND_DYNAMIC : TRAILING_MODE_FLUCTUATE;
+    if (isYes(dynamic)) return TRAILING_MODE_DYNAMIC;
+
+    // The properties for stops count only when the server says nothing about trailing in general.
+    if (!fluctuate.empty() || !dynamic.empty() || !isYes(textOf("TRAILING_STOP_USED")))
+        return TRAILING_MODE_NONE;
+    return isYes(textOf("TRAILING_STOP_DYNAMIC")) ? TRAILING_MODE_STOP_DYNAMIC : TRAILING_MODE_STOP_USED;
+}
+
+}  // namespace quillmark
