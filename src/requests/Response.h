@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "common/RefCounted.h"
@@ -16,6 +17,13 @@ class Response : public TThreadSafeAddRefImpl<IQmkResponse> {
 public:
     Response(QmkResponseType type, std::string requestId, std::string payload)
         : type_(type), requestId_(std::move(requestId)), payload_(std::move(payload)) {}
+
+    /// Null for null and for an object that is not the library's own.
+    static Response* from(IQmkResponse* response) {
+        // A tick is of exactly this class, which is far quicker to test.
+        if (response && typeid(*response) == typeid(Response)) return static_cast<Response*>(response);
+        return dynamic_cast<Response*>(response);
+    }
 
     QmkResponseType getType() final { return type_; }
     const char* getRequestID() final { return requestId_.c_str(); }
