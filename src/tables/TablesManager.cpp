@@ -82,8 +82,7 @@ void TablesManager::setMode(QmkTableManagerMode mode, std::shared_ptr<ISessionLi
     if (mode == QmkTableManagerMode::NONE) {
         disconnect();
         dropTables();
-    } else if (!calculations_ &&
-               (mode == QmkTableManagerMode::TABLES || mode == QmkTableManagerMode::TABLES_WITH_READERS)) {
+    } else if (keepsTables(mode) && !calculations_) {
         createTables();
         session_ = std::move(session);
         updatesListener_ = qmkMake<TablesUpdatesListener>(*this);

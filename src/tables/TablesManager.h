@@ -14,6 +14,10 @@
 
 namespace quillmark {
 
+constexpr bool keepsTables(QmkTableManagerMode mode) {
+    return mode == QmkTableManagerMode::TABLES || mode == QmkTableManagerMode::TABLES_WITH_READERS;
+}
+
 /// The stores and the seven live tables of one login. Safe from any thread, except where noted.
 class TablesManager final : public TThreadSafeAddRefImpl<IQmkTableManager> {
 public:
