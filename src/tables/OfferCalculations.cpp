@@ -1,5 +1,7 @@
 #include "tables/OfferCalculations.h"
 
+#include <cmath>
+
 namespace quillmark {
 
 OfferCalculations::OfferCalculations(OffersTable& table, OfferBooks& books, InstrumentsTable& instruments,
@@ -45,8 +47,11 @@ void OfferCalculations::recalculateOfferPipCost(OfferRow& row) {
 
     const auto cost = computePipCost(row.data(), *instrument->getRecord(), accountBase_, *this);
     if (!cost) return;
-    row.store<&OfferData::pipCost>(cost->pipCost);
-    row.data().unitsPerPipCost = cost->unitsPerPipCost;
+    if (std::isfinite(cost->pipCost)) {
+        row.store<&OfferData::pipCost>(cost->pipCost);
+        row.data().unitsPerPipCost = cost->unitsPerPipCost;
+    }
+    // Even at the last known pip cost, the new price moves the orders and trades.
     instrument->priceEvent.emit();
 }
 

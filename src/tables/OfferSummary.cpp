@@ -53,7 +53,6 @@ void OfferSummary::removeTradeFromSummary(const TradeData& trade) {
 
 void OfferSummary::onTradeRecalculated(const TradeData& trade, double oldGrossPL) {
     const bool isBuy = trade.isBuy();
-    if (isPrice(trade.close)) side(isBuy).close = trade.close;
     if (row_) storeClose(isBuy);
     movePL(oldGrossPL, trade.grossPL, isBuy, true);
 }
@@ -88,7 +87,6 @@ void OfferSummary::count(const TradeData& trade, int direction) {
     include(totals.openRates, trade.openRate);
     include(commission_, trade.commission);
     include(rolloverInterest_, trade.rolloverInterest);
-    if (direction > 0 && isPrice(trade.close)) totals.close = trade.close;
     if (totals.trades == 0) totals.close = 0;
 }
 

@@ -23,6 +23,9 @@ public:
     void replaceTrade(const TradeData& old, const TradeData& trade);
     void removeTradeFromSummary(const TradeData& trade);
 
+    /// A trade of that side has just been priced. The row shows it with that trade's change.
+    void noteClose(bool isBuy, double close) { side(isBuy).close = close; }
+
     /// A trade was computed again at a new price.
     void onTradeRecalculated(const TradeData& trade, double oldGrossPL);
 

@@ -42,7 +42,7 @@ void OrderCalculations::onOrderArriving(OrderRow* row, const OrderRow* /*stored*
 
 void OrderCalculations::onOrderAdded(const char* key, OrderRow* row) {
     links_.linkOrderStopLimit(*row);
-    watch(*row);
+    watch(*row).recalculateOrderRates(false, row);
     table_.events().onRowAdded(key, row);
 }
 
@@ -57,10 +57,6 @@ void OrderCalculations::onOrderRemoved(const char* key, OrderRow* row) {
     orders_.erase(row);
     links_.remove(*row);
     table_.events().onRowRemoved(key, row);
-}
-
-void OrderCalculations::watch(OrderRow& row) {
-    orders_.try_emplace(&row, *this, row).first->second.recalculateOrderRates(false, &row);
 }
 
 }  // namespace quillmark

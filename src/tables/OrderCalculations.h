@@ -35,7 +35,7 @@ private:
     void onOrderUpdated(const char* key, OrderRow* row, OrderRow* old);
     void onOrderRemoved(const char* key, OrderRow* row);
 
-    void watch(OrderRow& row);
+    WatchedOrder& watch(OrderRow& row) { return orders_.try_emplace(&row, *this, row).first->second; }
 
     OrdersTable& table_;
     OfferBooks& books_;

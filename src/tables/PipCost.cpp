@@ -7,19 +7,19 @@
 namespace quillmark {
 namespace {
 
-// Carried through the arithmetic, so that one test at the end catches everything that is missing.
-constexpr double kUnknown = std::numeric_limits<double>::quiet_NaN();
-
 std::string_view currencyCode(std::string_view text) { return text.substr(0, 3); }
 
-double midPrice(const OfferData* offer) {
-    return offer && isPrice(offer->bid) && isPrice(offer->ask) ? (offer->ask + offer->bid) * 0.5 : kUnknown;
+/// 0 for an offer that has no price, and NaN for one that has only one side.
+double midPrice(const OfferData& offer) {
+    if (isPrice(offer.bid) != isPrice(offer.ask)) return std::numeric_limits<double>::quiet_NaN();
+    return isPrice(offer.bid) ? (offer.ask + offer.bid) * 0.5 : 0;
 }
 
 std::string pairName(std::string_view base, std::string_view quote) {
     return std::string(base).append("/").append(quote);
 }
 
+/// 0 when no stored offer leads to that currency.
 double toAccountCurrency(double amount, const OfferData& offer, const InstrumentRecord& instrument,
                          std::string_view account, ICrossRates& crossRates) {
     const std::string_view name = offer.instrument;
@@ -29,12 +29,14 @@ double toAccountCurrency(double amount, const OfferData& offer, const Instrument
         currencyCode(slash == std::string_view::npos ? offer.contractCurrency : name.substr(slash + 1));
 
     if (quote == account) return amount;
-    if (instrument.isCurrencyPair() && base == account) return amount / midPrice(&offer);
-    if (const auto cross = crossRates.findOfferByName(pairName(account, quote)))
-        return amount / midPrice(*cross);
-    if (const auto cross = crossRates.findOfferByName(pairName(quote, account)))
-        return amount * midPrice(*cross);
-    return kUnknown;
+    if (instrument.isCurrencyPair() && base == account) return amount / midPrice(offer);
+    if (const auto cross = crossRates.findOfferByName(pairName(account, quote))) {
+        return *cross ? amount / midPrice(**cross) : 0;
+    }
+    if (const auto cross = crossRates.findOfferByName(pairName(quote, account))) {
+        return *cross ? amount * midPrice(**cross) : 0;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -45,7 +47,7 @@ std::optional<PipCost> computePipCost(const OfferData& offer, const InstrumentRe
     const double tradingUnit = static_cast<double>(offer.contractMultiplier) * unitSize;
     const double pipCost = toAccountCurrency(offer.pointSize * tradingUnit, offer, instrument,
                                              currencyCode(account.currency), crossRates);
-    if (pipCost == 0 || !std::isfinite(pipCost)) return std::nullopt;
+    if (pipCost == 0) return std::nullopt;
     return PipCost{pipCost, tradingUnit / pipCost};
 }
 

@@ -30,7 +30,8 @@ protected:
     ~ICrossRates() = default;
 };
 
-/// The value of one point of one trading unit in the account currency; empty when it cannot be computed.
+/// The value of one point of one trading unit in the account currency. Empty when a point has no value there;
+/// not finite while the conversion only lacks a price.
 std::optional<PipCost> computePipCost(const OfferData& offer, const InstrumentRecord& instrument,
                                       const AccountBase& account, ICrossRates& crossRates);
 

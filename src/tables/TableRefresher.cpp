@@ -94,7 +94,8 @@ void TableRefresher::send(const std::shared_ptr<Refresh>& refresh, IQmkRequest& 
     outstanding_.push_back(listener);
     // Listen first: the reply can arrive before sendRequest returns.
     refresh->session->subscribeResponse(*listener);
-    if (!refresh->session->sendRequest(request)) finish(*listener, false);
+    // A status listener may have ended the login since the refresh began.
+    if (!manager_.isConnected() || !refresh->session->sendRequest(request)) finish(*listener, false);
 }
 
 void TableRefresher::onAnswer(ResponseListener& listener, IQmkResponse* reply) {

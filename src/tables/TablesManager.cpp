@@ -26,6 +26,7 @@ void forwardRowEvents(Table& table) {
 template <class Table>
 void applyUpdate(Table* table, QmkUpdateType kind, IQmkRow* readerRow) {
     auto row = qmkAdopt(static_cast<typename Table::Row*>(readerRow));
+    if (!row) return;
     switch (kind) {
         case QmkUpdateType::INSERT: return table->insertOrReplaceRow(std::move(row));
         case QmkUpdateType::UPDATE: return table->updateRow(std::move(row));

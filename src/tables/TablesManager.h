@@ -59,6 +59,9 @@ public:
     /// The table lock.
     const QmkRef<ThreadLock>& lock() const { return lock_; }
 
+    /// Whether it has tables and their login still lasts. The caller holds the table lock.
+    bool isConnected() const { return session_ != nullptr; }
+
     /// The caller holds the table lock and a reference to the manager.
     void refresh(QmkTableType type) { refresher_.refresh(type, session_); }
 

@@ -6,12 +6,13 @@ namespace quillmark {
 namespace {
 
 // Each figure rests on the one before it. Where that chain breaks, the rest keep their last values.
-void storeProfit(TradeRow& row, const OfferData& offer) {
+void storeProfit(TradeRow& row, const OfferData& offer, OfferSummary& summary) {
     const TradeData& trade = row.data();
     const bool isBuy = trade.isBuy();
     const double close = isBuy ? offer.bid : offer.ask;
     if (!isPrice(close)) return;
     row.store<&TradeData::close>(close);
+    summary.noteClose(isBuy, close);
 
     if (offer.pointSize == 0) return;
     const double points = (isBuy ? close - trade.openRate : trade.openRate - close) / offer.pointSize;
@@ -40,7 +41,7 @@ void TradeCalculations::OpenTrade::recalculateTradePL(bool notify, bool removing
         account.movePL(old, 0, true);
         book.summary.removeTradeFromSummary(trade);
     } else if (book.offer) {
-        storeProfit(*row, *book.offer);
+        storeProfit(*row, *book.offer, book.summary);
         account.movePL(old, trade.grossPL, true);
         book.summary.onTradeRecalculated(trade, old);
         if (notify) events_.changed.emit(trade.tradeID.c_str(), row);
@@ -61,7 +62,8 @@ void TradeCalculations::onTradeArriving(TradeRow* row, const TradeRow* stored) {
     } else {
         orderLinks_.applyOrdersToTrade(*row);
     }
-    if (const OfferData* offer = books_[row->data().offerID].offer) storeProfit(*row, *offer);
+    OfferBook& book = books_[row->data().offerID];
+    if (book.offer) storeProfit(*row, *book.offer, book.summary);
 }
 
 void TradeCalculations::onTradeAdded(const char* key, TradeRow* row) {
