@@ -1,0 +1,148 @@
+#include "session/CQmkSession.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/CallbackScope.h"
+#include "common/Text.h"
+#include "session/ReportUrl.h"
+#include "wiremsg/ConnectionManager.h"
+
+namespace quillmark {
+namespace {
+
+constexpr int kReportUnavailable = -1;
+constexpr int kBufferTooSmall = -2;
+constexpr int kNotLoggedIn = -3;
+
+void switchDebugLogOff() {
+    wiremsg::ConnectionManagerEx::setDebugLogFile(nullptr);
+    wiremsg::ConnectionManagerEx::setDebug(0);
+}
+
+std::string copyOf(const char* text) { return std::string(textOrEmpty(text)); }
+
+}  // namespace
+
+CQmkSession::CQmkSession() { switchDebugLogOff(); }
+
+CQmkSession::~CQmkSession() {
+    const bool mayWait = !CallbackScope::isActive();
+    const std::future<void> unused = context_->unused.get_future();
+    {
+        const CallbackScope scope;  // Keeps the end of the login from waiting without a limit.
+        context_->announcer.unsubscribeAll();
+        context_->responseListeners.clear();
+        if (communicator_) communicator_->abandon();
+        communicator_.reset();
+        context_.reset();
+    }
+    // A thread that takes longer goes on alone: it holds all that it uses.
+    if (mayWait && loginJob_ && loginJob_->stop(LoginJob::kStopWait)) unused.wait_for(LoginJob::kStopWait);
+    switchDebugLogOff();
+}
+
+std::shared_ptr<ServerCommunicator> CQmkSession::communicator() const {
+    const std::scoped_lock lock(mutex_);
+    return communicator_;
+}
+
+template <class T>
+T* CQmkSession::handOut(QmkRef<T> (ServerCommunicator::*getter)() const) const {
+    const auto current = communicator();
+    return current ? ((*current).*getter)().detach() : nullptr;
+}
+
+bool CQmkSession::isDisconnected() const {
+    return !communicator_ || communicator_->getStatus() == QmkSessionStatusCode::DISCONNECTED;
+}
+
+void CQmkSession::login(const char* user, const char* password, const char* url, const char* connection) {
+    LoginData data{copyOf(user), copyOf(password), copyOf(url), copyOf(connection)};
+    std::unique_lock lock(mutex_);
+    if (!isDisconnected()) return;
+    const auto current = std::make_shared<ServerCommunicator>(context_, data, tableManagerMode_);
+    const auto job = std::make_shared<LoginJob>(current, std::move(data));
+    communicator_ = current;
+    loginJob_ = job;
+    lock.unlock();
+    if (!job->start()) current->onLoginFailed("");
+}
+
+void CQmkSession::logout() {
+    if (const auto current = communicator()) current->logout();
+}
+
+void CQmkSession::useTableManager(QmkTableManagerMode mode) {
+    const std::scoped_lock lock(mutex_);
+    if (isDisconnected()) tableManagerMode_ = mode;
+}
+
+void CQmkSession::subscribeSessionStatus(IQmkSessionStatus* listener) {
+    if (listener) context_->announcer.subscribe(*listener);
+}
+
+void CQmkSession::unsubscribeSessionStatus(IQmkSessionStatus* listener) {
+    if (listener) context_->announcer.unsubscribe(*listener);
+}
+
+void CQmkSession::subscribeResponse(IQmkResponseListener* listener) {
+    if (listener) context_->responseListeners.append(*listener);
+}
+
+void CQmkSession::unsubscribeResponse(IQmkResponseListener* listener) {
+    if (listener) context_->responseListeners.remove(*listener);
+}
+
+void CQmkSession::setTradingSession(const char* sessionId, const char* pin) {
+    if (const auto current = communicator()) current->setTradingSession({copyOf(sessionId), copyOf(pin)});
+}
+
+void CQmkSession::sendRequest(IQmkRequest* request) {
+    if (const auto current = communicator(); current && request) current->sendRequest(*request);
+}
+
+IQmkLoginRules* CQmkSession::getLoginRules() { return handOut(&ServerCommunicator::getLoginRules); }
+
+IQmkSessionDescriptorCollection* CQmkSession::getTradingSessionDescriptors() {
+    return handOut(&ServerCommunicator::getDescriptors);
+}
+
+IQmkRequestFactory* CQmkSession::getRequestFactory() {
+    return handOut(&ServerCommunicator::getRequestFactory);
+}
+
+IQmkResponseReaderFactory* CQmkSession::getResponseReaderFactory() {
+    return handOut(&ServerCommunicator::getResponseReaderFactory);
+}
+
+IQmkTableManager* CQmkSession::getTableManager() { return handOut(&ServerCommunicator::getTableManager); }
+
+int CQmkSession::getReportURL(char* buffer, int size, IQmkAccountRow* account, double from, double to,
+                              const char* format, const char* reportName, const char* language, int cp) {
+    const auto current = communicator();
+    const auto desk = current ? current->getTradeDesk() : nullptr;
+    const auto trading = desk ? current->getTradingSession() : nullptr;
+    if (!trading) return kNotLoggedIn;
+
+    const std::string subId = trading->getTradingSessionDesc().getSubID();
+    const auto url = buildReportUrl(
+        *desk, {.sessionId = trading->getSessionID(),
+                .connection = subId.empty() ? current->getConnectionName() : subId,
+                .codePage = cp,
+                .language = textOrEmpty(language),
+                .format = textOrEmpty(format),
+                .accountId = account ? std::optional(textOrEmpty(account->getAccountID())) : std::nullopt,
+                .from = from,
+                .to = to,
+                .reportName = textOrEmpty(reportName)});
+    if (!url) return kReportUnavailable;
+
+    const int length = static_cast<int>(url->size());
+    if (!buffer) return length + 1;
+    if (length >= size) return kBufferTooSmall;
+    std::copy_n(url->c_str(), length + 1, buffer);
+    return length;
+}
+
+}  // namespace quillmark

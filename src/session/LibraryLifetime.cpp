@@ -1,0 +1,41 @@
+// The one file of the library that depends on the platform: what runs when it is loaded and unloaded.
+
+#include "quillmark/Transport.h"
+#include "requests/CommandParamCatalog.h"
+#include "rows/TableColumnCatalog.h"
+#include "session/PureCallException.h"
+#include "wiremsg/ConnectionManager.h"
+
+namespace {
+
+using wiremsg::ConnectionManagerEx;
+
+constexpr unsigned kReconnectAttempts = 10;
+constexpr unsigned kReloginAttempts = 15;
+constexpr int kTcpTimeoutMilliseconds = 180'000;
+
+[[gnu::constructor]] void onProcessAttach() { QmAtLoad(); }
+
+[[gnu::destructor]] void onProcessDetach() { QmAtUnLoad(); }
+
+}  // namespace
+
+// The handler of pure virtual calls. The library does not export it, so it serves the library's own classes
+// and the host program keeps the one that it has.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the C++ ABI gives it this name.
+extern "C" [[noreturn]] void __cxa_pure_virtual() { throw quillmark::PureCallException(); }
+
+void QmAtLoad() {
+    ConnectionManagerEx::init(1);
+    ConnectionManagerEx::setNoReconnectAttempts(kReconnectAttempts);
+    ConnectionManagerEx::setNoReloginAttempts(kReloginAttempts);
+    ConnectionManagerEx::setAsync(1);
+    ConnectionManagerEx::setTcpTimeout(kTcpTimeoutMilliseconds);
+    quillmark::registerCommandParams();
+}
+
+void QmAtUnLoad() {
+    ConnectionManagerEx::finalize(1);
+    quillmark::TableColumnCatalog::destroyInstance();
+    quillmark::destroyCommandParams();
+}
