@@ -21,7 +21,8 @@ public:
         const std::size_t separator = text.find(';');
         if (separator == std::string_view::npos) return;
         text = text.substr(separator + 1, kLongestField);
-        setTime(parseDateCell(takeUntil(text, ';')));
+        text = takeUntil(text, ';');
+        setTime(parseDateCell(takeUntil(text, '\n')));  // The last cell of a row needs no ";".
     }
 
     double getTime() const { return time_.load(std::memory_order_relaxed); }
