@@ -21,7 +21,6 @@ public:
     using Layout = TableLayout<Data>;
     using Columns = std::remove_const_t<decltype(Layout::kColumns)>;
 
-    static constexpr ColumnMask kAllColumns = columnRange(0, Columns::kSize);
     static constexpr ColumnMask kComputedColumns = columnRange(Layout::kServerColumns, Columns::kSize);
 
     /// The columns that show these fields.

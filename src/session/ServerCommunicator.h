@@ -117,9 +117,10 @@ private:
     void proceedWhenReady(Lock lock);
     void startPriceFeedLogin(Lock lock);
     void reportConnected(Lock lock);
+    void listenToTradingSession();
 
     // ServerCommunicatorLinks.cpp: what the messaging module reports.
-    std::shared_ptr<wiremsg::IUserSessionStatusListener> makeStatusListener();
+    std::shared_ptr<wiremsg::IUserSessionStatusListener> makeStatusListener(const UserSessionPtr& session);
     void onLinkEvent(const wiremsg::IUserSession* session, LinkEvent event);
     void onTradingEvent(Lock lock, LinkEvent event);
     void onPriceEvent(Lock lock, LinkEvent event);
@@ -133,7 +134,7 @@ private:
     mutable std::mutex mutex_;  // Guards everything below.
     QmkSessionStatusCode status_ = QmkSessionStatusCode::DISCONNECTED;
     bool ending_ = false;
-    bool everConnected_ = false;
+    bool listening_ = false;  // The message listener is subscribed to the trading session.
     PriceAttempt priceAttempt_ = 0;
     Holdings held_;
 };

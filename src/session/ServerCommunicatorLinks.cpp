@@ -10,13 +10,16 @@ using enum QmkSessionStatusCode;
 
 class ServerCommunicator::CStatusListener final : public wiremsg::IUserSessionStatusListener {
 public:
-    explicit CStatusListener(std::weak_ptr<ServerCommunicator> owner) : owner_(std::move(owner)) {}
+    CStatusListener(std::weak_ptr<ServerCommunicator> owner, const UserSessionPtr& session)
+        : owner_(std::move(owner)), session_(session) {}
 
-    void onSessionStatus(const wiremsg::IUserSession* session,
+    // The address that comes with a late status may by now be that of the next price session.
+    void onSessionStatus(const wiremsg::IUserSession* /*session*/,
                          const wiremsg::ISessionStatus& status) override {
         const LinkEvent event = eventOf(status);
         const auto owner = owner_.lock();
-        if (owner && event != LinkEvent::None) owner->onLinkEvent(session, event);
+        const auto session = session_.lock();
+        if (owner && session && event != LinkEvent::None) owner->onLinkEvent(session.get(), event);
     }
 
 private:
@@ -37,10 +40,12 @@ private:
     }
 
     const std::weak_ptr<ServerCommunicator> owner_;
+    const std::weak_ptr<wiremsg::IUserSession> session_;
 };
 
-std::shared_ptr<wiremsg::IUserSessionStatusListener> ServerCommunicator::makeStatusListener() {
-    return std::make_shared<CStatusListener>(weak_from_this());
+std::shared_ptr<wiremsg::IUserSessionStatusListener> ServerCommunicator::makeStatusListener(
+    const UserSessionPtr& session) {
+    return std::make_shared<CStatusListener>(weak_from_this(), session);
 }
 
 void ServerCommunicator::onLinkEvent(const wiremsg::IUserSession* session, LinkEvent event) {
@@ -103,6 +108,7 @@ void ServerCommunicator::onPriceEvent(Lock lock, LinkEvent event) {
         // login.
         if (status_ != CONNECTED && status_ != PRICE_SESSION_RECONNECTING)
             setStatus(PRICE_SESSION_RECONNECTING);
+        listenToTradingSession();  // No CONNECTED is coming that would let its waiting messages through.
         const UserSessionPtr price = std::exchange(held_.price, {}).session;
         const UserSessionPtr trading = held_.trading.session;
         lock.unlock();

@@ -25,7 +25,7 @@ using enum QmkSessionStatusCode;
 bool ServerCommunicator::adopt(Link& link, const UserSessionPtr& session) {
     if (ending_) return false;
     link.session = session;
-    session->subscribeStatusListener(makeStatusListener());
+    session->subscribeStatusListener(makeStatusListener(session));
     return true;
 }
 
@@ -144,9 +144,13 @@ void ServerCommunicator::completePriceFeedLogin(PriceAttempt attempt, const User
 
 void ServerCommunicator::reportConnected(Lock lock) {
     setStatus(CONNECTED);
-    if (!std::exchange(everConnected_, true))
-        held_.trading.session->subscribeMessageListener(held_.messageListener);
+    listenToTradingSession();
     announce(std::move(lock));
+}
+
+void ServerCommunicator::listenToTradingSession() {
+    if (!std::exchange(listening_, true))
+        held_.trading.session->subscribeMessageListener(held_.messageListener);
 }
 
 void ServerCommunicator::onLoginFailed(const std::string& reason, std::optional<PriceAttempt> attempt) {

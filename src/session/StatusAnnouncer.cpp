@@ -15,9 +15,15 @@ void StatusAnnouncer::subscribe(IQmkSessionStatus& listener) {
 }
 
 void StatusAnnouncer::unsubscribe(IQmkSessionStatus& listener) {
-    const auto held = qmkShare(&listener);
+    // A listener that is not in the list is not touched: it may be calling from its own destructor.
+    QmkRef<IQmkSessionStatus> dropped;
     std::unique_lock lock(mutex_);
-    std::erase(listeners_, held);
+    const auto found = std::find_if(listeners_.begin(), listeners_.end(),
+                                    [&](const auto& held) { return held.get() == &listener; });
+    if (found != listeners_.end()) {
+        dropped = std::move(*found);
+        listeners_.erase(found);
+    }
     waitUnlessInCallback(lock);
 }
 
