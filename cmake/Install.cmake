@@ -1,0 +1,18 @@
+# The two shared libraries, their headers, the CMake package and the pkg-config file. Every path in them is
+# relative, so the installed tree may be moved.
+include(CMakePackageConfigHelpers)
+
+install(TARGETS Quillmark2 wiremsg EXPORT Quillmark2Targets)
+install(DIRECTORY include/quillmark platform/wiremsg
+  TYPE INCLUDE
+  FILES_MATCHING PATTERN "*.h" PATTERN detail EXCLUDE)
+
+set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Quillmark2)
+install(EXPORT Quillmark2Targets NAMESPACE Quillmark2:: FILE Quillmark2Targets.cmake DESTINATION ${package_dir})
+write_basic_package_version_file(Quillmark2ConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES cmake/Quillmark2Config.cmake ${PROJECT_BINARY_DIR}/Quillmark2ConfigVersion.cmake
+  DESTINATION ${package_dir})
+
+file(RELATIVE_PATH includedir_from_libdir ${CMAKE_INSTALL_FULL_LIBDIR} ${CMAKE_INSTALL_FULL_INCLUDEDIR})
+configure_file(cmake/quillmark2.pc.in quillmark2.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/quillmark2.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
