@@ -258,5 +258,25 @@ TEST(Login, TheRulesHoldTheLoginData) {
                  "USD");
 }
 
+TEST(Login, AStatusListenerMayUnsubscribeItselfInItsDestructor) {
+    struct Tidy : StatusCallbacks {
+        Tidy(IQmkSession& own, int& count) : session(own), destructions(count) {}
+        ~Tidy() override {
+            ++destructions;
+            session.unsubscribeSessionStatus(this);
+        }
+        IQmkSession& session;
+        int& destructions;
+    };
+    Client client;
+    int destructions = 0;
+    auto listener = qmkMake<Tidy>(*client.session, destructions);
+    IQmkSessionStatus* const heldBySessionAlone = listener.get();
+    client.session->subscribeSessionStatus(heldBySessionAlone);
+    listener.reset();
+    client.session->unsubscribeSessionStatus(heldBySessionAlone);
+    EXPECT_EQ(destructions, 1);
+}
+
 }  // namespace
 }  // namespace quillmark::test

@@ -191,5 +191,25 @@ TEST(Reconnect, UpdatesDuringThePriceLoginWaitForConnected) {
     }
 }
 
+// Some of the rounds hear of the loss before the price login is done, and so never come to CONNECTED.
+TEST(Reconnect, TradingUpdatesArriveAfterThePriceLinkWasGivenUpDuringItsLogin) {
+    for (int round = 0; round < 20; ++round) {
+        sim::Broker* broker = nullptr;
+        const auto giveUpPrices = [&](Link link, auto&&...) {
+            if (link == Link::Price) {
+                broker->drop(link);
+                broker->refuseRelogin(link);
+            }
+            return Refusal();
+        };
+        Client client(withPriceServer({.beforeLogin = giveUpPrices}));
+        broker = client.broker.get();
+        client.login();
+        ASSERT_TRUE(eventually([&] { return !!client.requests(); }));
+        broker->push(Link::Trading, sim::update("MAIL;I;M1;\n"));
+        ASSERT_EQ(client.updates.take(1).size(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace quillmark::test
