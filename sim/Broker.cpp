@@ -27,6 +27,7 @@ std::shared_ptr<Broker> Broker::start(const std::string& url, BrokerSettings set
 
 Broker::Broker(BrokerSettings settings) : settings_(std::move(settings)) {
     for (const auto& [name, value] : settings_.properties) books_.properties[name] = value;
+    books_.offers.insert(settings_.offers.begin(), settings_.offers.end());
 }
 
 void Broker::Client::send(const Message& message) {

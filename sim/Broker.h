@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,6 +33,8 @@ struct BrokerSettings {
     bool deliversLoginData = true;
     /// Added to the system properties. EXT_PRICE_TERMINAL moves the ticks to a price link.
     wiremsg::Properties properties;
+    /// Added to the three currency pairs, by offer ID.
+    std::map<std::string, Offer> offers;
 
     // For tests. Each is called on the client's thread with no lock held, so it may wait or call the broker.
     std::function<bool(Link)> isReachable;
