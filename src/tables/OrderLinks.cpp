@@ -1,7 +1,5 @@
 #include "tables/OrderLinks.h"
 
-#include <limits>
-
 namespace quillmark {
 
 /// Whose Stop or Limit the order has a say in; empty unless it is a stop or a limit order.
@@ -64,24 +62,18 @@ void OrderLinks::passRateToTrade(const OrderData& order) const {
 
 void OrderLinks::index(OrderRow& order) {
     const std::uint64_t sequence = sequenceOf_[&order] = ++lastSequence_;
-    forEachGroupOf(order.data(), [&](Group group) { byId_[group.id][{group.role, sequence}] = &order; });
+    forEachGroupOf(order.data(), [&](Group group) { members_.emplace(group.at(sequence), &order); });
 }
 
 void OrderLinks::unindex(const OrderRow& order) {
     const std::uint64_t sequence = sequenceOf_.at(&order);
     sequenceOf_.erase(&order);
-    forEachGroupOf(order.data(), [&](Group group) {
-        const auto members = byId_.find(group.id);
-        members->second.erase({group.role, sequence});
-        if (members->second.empty()) byId_.erase(members);
-    });
+    forEachGroupOf(order.data(), [&](Group group) { members_.erase(group.at(sequence)); });
 }
 
 const OrderData* OrderLinks::lastOf(Group group) const {
-    const auto members = byId_.find(group.id);
-    if (members == byId_.end()) return nullptr;
-    auto last = members->second.upper_bound({group.role, std::numeric_limits<std::uint64_t>::max()});
-    if (last == members->second.begin() || (--last)->first.first != group.role) return nullptr;
+    auto last = members_.upper_bound(group.at(lastSequence_));
+    if (last == members_.begin() || (--last)->first < group.at(0)) return nullptr;
     return &last->second->data();
 }
 
@@ -109,10 +101,10 @@ void OrderLinks::relink(std::optional<Group> target) const {
         const auto trade = trades_.rows().find(target->id);
         if (!trade) return;
         target->role == Role::TradeStop ? trade->setStop(rateOf(*target)) : trade->setLimit(rateOf(*target));
-    } else if (const auto members = byId_.find(target->id); members != byId_.end()) {
-        // Entry is the last role, so its members run to the end.
-        for (auto entry = members->second.lower_bound({Role::Entry, 0}); entry != members->second.end();
-             ++entry) {
+    } else {
+        const Group entries{Role::Entry, target->id};
+        const auto end = members_.upper_bound(entries.at(lastSequence_));
+        for (auto entry = members_.lower_bound(entries.at(0)); entry != end; ++entry) {
             linkEntry(*entry->second, target->role);
         }
     }

@@ -4,8 +4,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
-#include <utility>
 
 #include "tables/GenericTables.h"
 
@@ -39,16 +39,18 @@ public:
 private:
     enum class Role { TradeStop, TradeLimit, EntryStop, EntryLimit, Entry };
 
+    /// A group's role and ID, then the order of storing.
+    using MemberKey = std::tuple<Role, std::string, std::uint64_t>;
+
     /// The orders that play one role for one trade ID or request ID.
     struct Group {
         bool operator==(const Group& other) const { return role == other.role && id == other.id; }
 
+        MemberKey at(std::uint64_t sequence) const { return {role, id, sequence}; }
+
         Role role;
         const std::string& id;
     };
-
-    /// By role, then in the order of storing.
-    using Members = std::map<std::pair<Role, std::uint64_t>, OrderRow*>;
 
     static std::optional<Group> targetOf(const OrderData& order);
     template <class Visit>
@@ -62,7 +64,9 @@ private:
     void relink(std::optional<Group> target) const;
 
     TradesTable& trades_;
-    std::unordered_map<std::string, Members> byId_;
+    // Sorted, not hashed: when the rows of a refresh come by rising ID, each lookup stays in the memory that
+    // the one before it has touched.
+    std::map<MemberKey, OrderRow*> members_;
     std::unordered_map<const OrderRow*, std::uint64_t> sequenceOf_;
     std::uint64_t lastSequence_ = 0;
 };
