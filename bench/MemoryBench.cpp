@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "ChangeCounter.h"
@@ -20,9 +21,15 @@ double heapInUse() {
 /// By how many bytes `step` makes the heap grow from its first `warmUp` calls to the end of all `total`.
 template <class Step>
 double heapGrowth(int warmUp, int total, Step step) {
-    for (int i = 0; i < warmUp; ++i) step();
+    // The freed blocks that a thread keeps for itself count as in use until it ends.
+    const auto repeatOnOwnThread = [&](int count) {
+        std::async(std::launch::async, [&] {
+            for (int i = 0; i < count; ++i) step();
+        }).get();
+    };
+    repeatOnOwnThread(warmUp);
     const double before = heapInUse();
-    for (int i = warmUp; i < total; ++i) step();
+    repeatOnOwnThread(total - warmUp);
     return heapInUse() - before;
 }
 

@@ -92,8 +92,8 @@ void TargetReporter::printTargets() const {
         {"HeapPerTrade", kilobytes("HeapPerTrade"), "KB", AtMost, 2.5},
         {"HeapOverTicks/alone", kilobytes("HeapOverTicks/alone"), "KB of growth", AtMost, 1000},
         {"HeapOverTicks/withReader", kilobytes("HeapOverTicks/withReader"), "KB of growth", AtMost, 1000},
-        // The allocator's caches count as in use and vary a little. Its smallest block, lost once a login,
-        // would come to twice this.
+        // The caches of the session's threads count as in use and vary a little. Its smallest block, lost
+        // once a login, would come to twice this.
         {"HeapOverLogins", kilobytes("HeapOverLogins"), "KB of growth", AtMost, 16},
     };
 
