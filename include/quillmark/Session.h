@@ -15,7 +15,10 @@ class IQmkTimeConverter;
 /// the wrong status, or with a null object, is ignored or answers null.
 ///
 /// Releasing the last reference ends the login without announcing it. Outside a callback, that release waits
-/// up to 30 seconds for callbacks that are still running, so do not hold a lock that they take.
+/// for callbacks that are still running (up to 30 seconds; for a table callback without a limit), so do not
+/// hold a lock that they take. Until it returns they may call the session, but not add a reference to it.
+/// Inside a callback it waits only for a table callback: a message that is being delivered, on this thread or
+/// another, may still reach the response listeners afterwards, and they must not call the session then.
 class IQmkSession : public IAddRef {
 public:
     /// The rules of the current login, which the caller releases. Null when not logged in, and after a login

@@ -32,7 +32,8 @@ enum class QmkSessionStatusCode : std::int32_t {
 /// A status that such a call causes is heard after the current one has reached every listener.
 ///
 /// Do not wait here for a reply, for a later status or for a thread that is calling the session: this may be
-/// the very thread that has to deliver it. An exception that leaves a callback is dropped.
+/// the very thread that has to deliver it. Nor wait for a thread that is using the tables: after a `logout`
+/// from a table callback they are still locked. An exception that leaves a callback is dropped.
 class IQmkSessionStatus : public IAddRef {
 public:
     virtual void onSessionStatusChanged(QmkSessionStatusCode status) = 0;

@@ -25,9 +25,9 @@ struct QmkTableIterator {
 /// runs: do not block. Inside a callback you may read any of these tables, subscribe, unsubscribe, send,
 /// refresh, log out and release the session.
 ///
-/// On other threads, subscribing, unsubscribing, `refresh`, `forEachRow` and `logout` wait for a running
-/// callback. So never make those calls while holding a lock that your callbacks take, and never make them on
-/// the tables of two sessions from inside each other's callbacks.
+/// On other threads, subscribing, unsubscribing, `refresh`, `forEachRow`, `logout` and the last release of
+/// the session wait for a running callback. So never make those calls while holding a lock that your
+/// callbacks take, and never make them on the tables of two sessions from inside each other's callbacks.
 ///
 /// The arguments are valid during the call; add a reference to keep a row. An exception that leaves a
 /// callback is dropped.

@@ -22,23 +22,41 @@ void switchDebugLogOff() {
 
 std::string copyOf(const char* text) { return std::string(textOrEmpty(text)); }
 
+/// A pointer to `context` with a count of its own, whose last copy keeps the promise.
+std::shared_ptr<SessionContext> lend(const std::shared_ptr<SessionContext>& context,
+                                     std::promise<void> returned) {
+    return {context.get(), [kept = context, promise = std::move(returned)](SessionContext*) mutable {
+                kept.reset();
+                promise.set_value();
+            }};
+}
+
 }  // namespace
 
-CQmkSession::CQmkSession() { switchDebugLogOff(); }
+CQmkSession::CQmkSession() {
+    std::promise<void> returned;
+    loanReturned_ = returned.get_future();
+    loan_ = lend(context_, std::move(returned));
+    switchDebugLogOff();
+}
 
+// The callbacks that this waits for may still call the session, so it stays usable until they have ended.
 CQmkSession::~CQmkSession() {
     const bool mayWait = !CallbackScope::isActive();
-    const std::future<void> unused = context_->unused.get_future();
+    std::unique_lock lock(mutex_);
+    loan_.reset();
+    auto last = std::exchange(communicator_, nullptr);
+    const auto job = loginJob_;
+    lock.unlock();
     {
         const CallbackScope scope;  // Keeps the end of the login from waiting without a limit.
         context_->announcer.unsubscribeAll();
         context_->responseListeners.clear();
-        if (communicator_) communicator_->abandon();
-        communicator_.reset();
-        context_.reset();
+        if (last) last->abandon();
+        last.reset();
     }
     // A thread that takes longer goes on alone: it holds all that it uses.
-    if (mayWait && loginJob_ && loginJob_->stop(LoginJob::kStopWait)) unused.wait_for(LoginJob::kStopWait);
+    if (mayWait && job && job->stop(LoginJob::kStopWait)) loanReturned_.wait_for(LoginJob::kStopWait);
     switchDebugLogOff();
 }
 
@@ -60,8 +78,8 @@ bool CQmkSession::isDisconnected() const {
 void CQmkSession::login(const char* user, const char* password, const char* url, const char* connection) {
     LoginData data{copyOf(user), copyOf(password), copyOf(url), copyOf(connection)};
     std::unique_lock lock(mutex_);
-    if (!isDisconnected()) return;
-    const auto current = std::make_shared<ServerCommunicator>(context_, data, tableManagerMode_);
+    if (!loan_ || !isDisconnected()) return;
+    const auto current = std::make_shared<ServerCommunicator>(loan_, data, tableManagerMode_);
     const auto job = std::make_shared<LoginJob>(current, std::move(data));
     communicator_ = current;
     loginJob_ = job;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <mutex>
 
@@ -49,9 +50,12 @@ private:
     /// The caller holds mutex_.
     bool isDisconnected() const;
 
-    std::shared_ptr<SessionContext> context_ = std::make_shared<SessionContext>();  // Set for all its life.
+    const std::shared_ptr<SessionContext> context_ = std::make_shared<SessionContext>();
+    std::future<void> loanReturned_;  // Ready once no thread can call a listener of the session any more.
 
     mutable std::mutex mutex_;  // Guards everything below.
+    std::shared_ptr<SessionContext>
+        loan_;  // The context as the logins get it. Null once the session is ending.
     std::shared_ptr<ServerCommunicator> communicator_;
     std::shared_ptr<LoginJob> loginJob_;
     QmkTableManagerMode tableManagerMode_ = QmkTableManagerMode::NONE;

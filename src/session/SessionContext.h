@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <future>
 
 #include "protocols/PreEventResponseListener.h"
 #include "session/ResponseListenerList.h"
@@ -22,10 +21,6 @@ struct SessionContext {
         responseListeners.append(*serverTime);
         responseListeners.append(*instrumentUpdates);
     }
-    ~SessionContext() { unused.set_value(); }
-
-    /// Kept once no thread can call a listener of the session any more.
-    std::promise<void> unused;
 
     StatusAnnouncer announcer;
     ResponseListenerList responseListeners;
