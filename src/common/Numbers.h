@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ std::string doubleToString(double value);
 
 /// As "%d".
 inline std::string intToString(int value) { return std::to_string(value); }
+
+/// 0 is how every figure shows that it is missing.
+inline double finiteOrZero(double value) { return std::isfinite(value) ? value : 0; }
 
 /// Truncates toward zero and clamps to the range of int; NaN gives 0.
 int clampToInt(double value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/Numbers.h"
 #include "protocols/TableParser.h"
 #include "wiremsg/Timestamp.h"
 
@@ -31,8 +32,12 @@ public:
 };
 
 void adjust(PriceBar& bar, const InstrumentRecord& instrument) {
-    for (double* bid : {&bar.bidOpen, &bar.bidClose, &bar.bidHigh, &bar.bidLow}) *bid += instrument.sellAdj;
-    for (double* ask : {&bar.askOpen, &bar.askClose, &bar.askHigh, &bar.askLow}) *ask += instrument.buyAdj;
+    for (double* bid : {&bar.bidOpen, &bar.bidClose, &bar.bidHigh, &bar.bidLow}) {
+        *bid = finiteOrZero(*bid + instrument.sellAdj);
+    }
+    for (double* ask : {&bar.askOpen, &bar.askClose, &bar.askHigh, &bar.askLow}) {
+        *ask = finiteOrZero(*ask + instrument.buyAdj);
+    }
 }
 
 }  // namespace

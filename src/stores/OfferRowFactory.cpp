@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "common/Numbers.h"
+
 namespace quillmark {
 namespace {
 
@@ -56,8 +58,8 @@ QmkRef<OfferRow> OfferRowFactory::createRowForInstrument(OfferData&& data, bool 
 
 void OfferRowFactory::mergeInstrument(OfferData& data, const InstrumentRecord& record) {
     InstrumentColumns::copy(data, record);
-    if (data.rawBid > kSmallestPrice) data.bid = data.rawBid + record.sellAdj;
-    if (data.rawAsk > kSmallestPrice) data.ask = data.rawAsk + record.buyAdj;
+    if (data.rawBid > kSmallestPrice) data.bid = finiteOrZero(data.rawBid + record.sellAdj);
+    if (data.rawAsk > kSmallestPrice) data.ask = finiteOrZero(data.rawAsk + record.buyAdj);
 }
 
 }  // namespace quillmark

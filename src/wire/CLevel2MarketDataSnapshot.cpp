@@ -26,8 +26,8 @@ double secondsOrNow(double seconds) {
 
 CMDPriceEntry::CMDPriceEntry(Type type, const wiremsg::IFieldGroup& group)
     : type_(type),
-      price_(group.getDouble(tag::kMDEntryPx)),
-      secondNumber_(group.getDouble(tag::kEntrySecondNumber)),
+      price_(readNumber(group, tag::kMDEntryPx)),
+      secondNumber_(readNumber(group, tag::kEntrySecondNumber)),
       condition_(readText(group, tag::kQuoteCondition)) {}
 
 CMDPriceLadder::CMDPriceLadder(const wiremsg::IFieldGroup& group) : name_(readText(group, tag::kLadderName)) {
@@ -40,8 +40,8 @@ CMDQuote::CMDQuote(const wiremsg::IFieldGroup& group)
     : symbol_(readText(group, tag::kSymbol)),
       symbolId_(group.getString(tag::kSymbol) ? 0 : group.getInt(tag::kSymbolId)),
       quoteEntryId_(readText(group, tag::kQuoteEntryID)),
-      time_(unixTimeToDate(secondsOrNow(group.getDouble(tag::kQuoteTime)))),
-      secondTime_(unixTimeToDate(group.getDouble(tag::kQuoteSecondTime))),
+      time_(unixTimeToDate(secondsOrNow(readNumber(group, tag::kQuoteTime)))),
+      secondTime_(unixTimeToDate(readNumber(group, tag::kQuoteSecondTime))),
       hValue_(group.getInt(tag::kHValue)) {
     for (const auto& ladder : Groups(group, tag::kPriceLadders)) ladders_.add(ladder);
 }

@@ -96,7 +96,7 @@ void CMarketDataSnapshot::readEntry(const wiremsg::IFieldGroup& entry) {
 }
 
 void CMarketDataSnapshot::readPrice(const wiremsg::IFieldGroup& entry, std::string_view place) {
-    if (const double price = entry.getDouble(tag::kMDEntryPx); price != 0) fields_.prices[place] = price;
+    if (const double price = readNumber(entry, tag::kMDEntryPx); price != 0) fields_.prices[place] = price;
     readTimeIfComplete(entry, tag::kMDEntryDate, tag::kMDEntryTime, fields_.time);
     readUnlessEmpty(entry, tag::kQuoteEntryID, fields_.quoteEntryId);
 }

@@ -36,7 +36,7 @@ std::unique_ptr<CResponseObject> buildResponseObject(const wiremsg::IFieldGroupL
 
 bool CRTMPVELTObjectResponse::fromFieldGroup(const wiremsg::IFieldGroup& message) {
     const wiremsg::IFieldGroupList* list = message.getGroupList(tag::kNamedValues);
-    if (!list) return false;
+    if (!list || nestsTooDeeply(Groups(list), tag::kValue)) return false;
     object_ = buildResponseObject(*list);
     return true;
 }

@@ -9,6 +9,7 @@ namespace quillmark {
 
 bool CResponseBatch::fromFieldGroup(const wiremsg::IFieldGroup& message) {
     const Groups groups(message, tag::kBatchMembers);
+    if (nestsTooDeeply(groups, tag::kBatchMembers)) return false;
     for (const auto& group : groups) {
         if (auto member = createFixObject(group)) members_.add(std::move(member));
     }

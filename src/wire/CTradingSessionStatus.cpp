@@ -12,7 +12,7 @@ CCurrency readInstrument(const wiremsg::IFieldGroup& group) {
             .currency = std::string(readText(group, tag::kCurrency)),
             .symbolId = group.getInt(tag::kSymbolId),
             .number = group.getInt(tag::kInstrumentNumber),
-            .roundLot = group.getDouble(tag::kRoundLot)};
+            .roundLot = readNumber(group, tag::kRoundLot)};
 }
 
 void addInstrument(GroupListWriter& list, const CCurrency& instrument) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Numbers.h"
 #include "common/Text.h"
 #include "wire/Tags.h"
 #include "wiremsg/FieldGroup.h"
@@ -22,6 +23,11 @@ inline std::string_view valueOf(const NamedValues& values, std::string_view name
 /// The text of a field, which lives as long as `group`; empty when the field is absent.
 inline std::string_view readText(const wiremsg::IFieldGroup& group, tag::Tag field) {
     return textOrEmpty(group.getString(field));
+}
+
+/// 0 when the field is absent or no finite number: a server can send "inf" and "nan".
+inline double readNumber(const wiremsg::IFieldGroup& group, tag::Tag field) {
+    return finiteOrZero(group.getDouble(field));
 }
 
 /// Leaves `text` as it is when the field is absent.
@@ -54,5 +60,16 @@ public:
 private:
     const wiremsg::IFieldGroupList* list_;
 };
+
+/// Far more lists within lists than any real message has, and few enough for any thread's stack.
+inline constexpr int kDeepestNesting = 64;
+
+/// Whether `groups` and the lists within them under `field` make more than `levels` levels.
+inline bool nestsTooDeeply(const Groups& groups, tag::Tag field, int levels = kDeepestNesting) {
+    for (const auto& group : groups) {
+        if (levels == 0 || nestsTooDeeply(Groups(group, field), field, levels - 1)) return true;
+    }
+    return false;
+}
 
 }  // namespace quillmark

@@ -145,6 +145,14 @@ TEST_F(NyrReaders, HistoryIsAdjustedAndOldestFirst) {
     EXPECT_EQ(ticks->getBid(0), 2);
 }
 
+TEST_F(NyrReaders, APastPriceThatItsAdjustmentOverflowsIsMissing) {
+    instruments.add({.offerID = "2", .symbol = "Huge", .sellAdj = 1e308, .buyAdj = -1e308});
+    const auto bars =
+        readHistory("20120305-06:00:00;1e308;2;3;4;-1e308;", {.symbol = "Huge", .periodCode = 1});
+    EXPECT_EQ(bars->getBidOpen(0), 0);
+    EXPECT_EQ(bars->getAskOpen(0), 0);
+}
+
 TEST_F(NyrReaders, SystemPropertiesArePairsAfterTheHeader) {
     const std::pair<const char*, const char*> cases[] = {
         {"0;x;\nA;1;\nB;;\n", "A=1 B= "},

@@ -82,5 +82,12 @@ TEST(OfferRowFactory, AdjustsOnlyRealPricesAndMarksWhatAnUpdateLeavesOut) {
     EXPECT_TRUE(update->isBidValid() && update->isTradingStatusValid());
 }
 
+TEST(OfferRowFactory, APriceThatItsAdjustmentOverflowsIsMissing) {
+    const auto row = OfferRowFactory::createRowForInstrument({.rawBid = 1e308, .rawAsk = 1e308}, true,
+                                                             {.sellAdj = 1e308, .buyAdj = 1e308});
+    EXPECT_EQ(row->getBid(), 0);
+    EXPECT_EQ(row->getAsk(), 0);
+}
+
 }  // namespace
 }  // namespace quillmark

@@ -110,6 +110,28 @@ TEST(IncomingMessages, AnObjectResponseIsATreeOfTypedValues) {
     EXPECT_EQ(std::get<double>(nested.getValue()), 1.5);
 }
 
+TEST(IncomingMessages, NestingThatCouldExhaustTheStackIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"35=U54.Batch|9036=", "{35=U54.Batch|9036="},
+        {"35=ROR|9016=", "{9017=name|9018="},
+    };
+    for (const auto& [head, level] : cases) {
+        std::string message = head;
+        for (int i = 0; i < 64; ++i) message += level;
+        EXPECT_TRUE(createFixObject(*groupOf(message))) << head;
+        EXPECT_FALSE(createFixObject(*groupOf(message + level))) << head;
+    }
+}
+
+TEST(IncomingMessages, APriceThatIsNoFiniteNumberIsMissing) {
+    for (const std::string price : {"inf", "-inf", "nan"}) {
+        const auto snapshot =
+            read<CLevel2MarketDataSnapshot>("35=W2|268={9084={9085={9087={269=0|270=" + price + "}}}}");
+        const CMDQuote& quote = snapshot->getMarketData()[0].getQuotes()[0];
+        EXPECT_EQ(quote.getPriceLadders()[0].getEntries()[0].getPrice(), 0) << price;
+    }
+}
+
 TEST(IncomingMessages, ALevel2SnapshotIsATreeOfQuotesLaddersAndPrices) {
     const double before = unixTimeToDate(static_cast<double>(std::time(nullptr)));
     const auto snapshot = read<CLevel2MarketDataSnapshot>(
