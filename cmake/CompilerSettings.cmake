@@ -21,6 +21,10 @@ if(QUILLMARK_SANITIZE)
   add_link_options(-fsanitize=${QUILLMARK_SANITIZE})
 endif()
 
+if(QUILLMARK_BUILD_FUZZERS)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Makes `target` a versioned shared library that exports only what `version_script` lists. It is never
 # unmapped, because one of its threads may still be finishing when the host calls dlclose.
 function(quillmark_shared_library target version_script)
