@@ -1,5 +1,4 @@
 #include <cstring>
-#include <regex>
 
 #include "support/Client.h"
 
@@ -26,7 +25,11 @@ std::string urlOf(Client& client, const Query& query) {
     char url[512] = "";
     const int length = ask(client, url, sizeof url, query);
     EXPECT_EQ(length, std::strlen(url));
-    return std::regex_replace(url, std::regex("&un=[0-9]{13}&"), "&un&");
+    std::string text = url;
+    const std::size_t clock = text.find("&un=") + std::strlen("&un");
+    const std::size_t end = text.find('&', clock);
+    EXPECT_THAT(text.substr(clock, end - clock), testing::MatchesRegex("=[0-9]{13}"));
+    return text.erase(clock, end - clock);
 }
 
 TEST(ReportUrl, HasDefaultsAndFitsItsBuffer) {
