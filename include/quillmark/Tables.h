@@ -135,7 +135,7 @@ class IQmkMessagesTable : public TQmkTable<IQmkMessageTableRow> {};
 class IQmkSummaryTable : public TQmkTable<IQmkSummaryTableRow> {};
 
 /// The seven live tables of one login. Offers and accounts come with the login; refresh the others once to
-/// get the rows that existed before it. Safe from any thread.
+/// get the rows that existed before it. Under the RTMP dialect they all stay empty. Safe from any thread.
 class IQmkTableManager : public IAddRef {
 public:
     /// The table, which the caller releases and may `static_cast` to its own interface. Null for an unknown

@@ -102,6 +102,7 @@ public:
 };
 
 /// A server. It is called on the client's threads, several at once, with no lock of the module held.
+/// The client may hold locks of its own, so a call must not wait for the client to take a message.
 class IServer {
 public:
     virtual ~IServer() = default;

@@ -54,8 +54,8 @@ private:
     std::future<void> loanReturned_;  // Ready once no thread can call a listener of the session any more.
 
     mutable std::mutex mutex_;  // Guards everything below.
-    std::shared_ptr<SessionContext>
-        loan_;  // The context as the logins get it. Null once the session is ending.
+    // The context as the logins get it. Null once the session is ending.
+    std::shared_ptr<SessionContext> loan_;
     std::shared_ptr<ServerCommunicator> communicator_;
     std::shared_ptr<LoginJob> loginJob_;
     QmkTableManagerMode tableManagerMode_ = QmkTableManagerMode::NONE;
