@@ -35,14 +35,14 @@ void ConnectionList::connect(ConnectionList& tracker, const QmkRef<AbstractConne
 
 // Here and in disconnectAll the list is unlocked before a connection is disconnected, because the
 // connection's other lock may be the one that has to be taken first.
-QmkRef<AbstractConnection> ConnectionList::disconnect(const ConnectionList& tracker, const void* object,
+QmkRef<AbstractConnection> ConnectionList::disconnect(const ConnectionList& event, const void* object,
                                                       void (*handler)()) {
     for (;;) {
         QmkRef<AbstractConnection> found;
         {
             const ScopedLock guard(*lock_);
             const auto at = std::find_if(connections_.begin(), connections_.end(), [&](const auto& c) {
-                return c->tracker_.list == &tracker && c->object_ == object && c->handler_ == handler;
+                return c->event_.list == &event && c->object_ == object && c->handler_ == handler;
             });
             if (at == connections_.end()) return nullptr;
             found = *at;

@@ -96,9 +96,8 @@ protected:
     /// Links `connection` into this event and into `tracker`.
     void connect(ConnectionList& tracker, const QmkRef<AbstractConnection>& connection);
 
-    /// Disconnects, and returns, the first connection from this event to that handler that `tracker` records.
-    QmkRef<AbstractConnection> disconnect(const ConnectionList& tracker, const void* object,
-                                          void (*handler)());
+    /// Disconnects, and returns, the first connection of this tracker from `event` to that handler.
+    QmkRef<AbstractConnection> disconnect(const ConnectionList& event, const void* object, void (*handler)());
 
     /// A hint that needs no lock.
     bool hasConnections() const { return hasConnections_.load(std::memory_order_relaxed); }

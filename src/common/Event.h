@@ -16,10 +16,14 @@ public:
     explicit ConnectionTracker(QmkRef<ThreadLock> lock = ThreadLock::attach())
         : ConnectionList(std::move(lock)) {}
 
-    /// Ends one connection from `event` to `Function` of `object`, and returns it; null when there is none.
+    /// Ends the first connection of this tracker from `event` to `Function` of `object`, and returns it; null
+    /// when there is none.
     template <auto Function, class Object, class... Arguments>
     QmkRef<AbstractConnection> disconnect(Event<Arguments...>& event, Object* object) {
-        return event.template disconnectFunction<Function>(*this, object);
+        using Handler = void (*)();
+        return ConnectionList::disconnect(
+            event, object,
+            reinterpret_cast<Handler>(&Event<Arguments...>::template invoke<Function, Object>));
     }
 };
 
@@ -68,11 +72,6 @@ private:
     template <auto Function, class Object>
     static void invoke(void* object, Arguments... arguments) {
         std::invoke(Function, static_cast<Object*>(object), arguments...);
-    }
-
-    template <auto Function, class Object>
-    QmkRef<AbstractConnection> disconnectFunction(const ConnectionTracker& tracker, Object* object) {
-        return disconnect(tracker, object, reinterpret_cast<void (*)()>(&invoke<Function, Object>));
     }
 };
 

@@ -86,6 +86,25 @@ TEST_F(LiveTables, EachSubscriptionHoldsOneReferenceAndGetsOneCall) {
     EXPECT_EQ(referencesOf(*listener), 1);
 }
 
+// A table keeps one list of the subscriptions to all its events, where an unsubscription moves the last one
+// into the freed place; of two subscriptions of a listener, the first in that list is ended.
+TEST_F(LiveTables, EndingOneOfTwoSubscriptionsKeepsTheOrderOfTheOthers) {
+    const auto other = qmkMake<Recorder>("other", calls);
+    messages.subscribeUpdate(UPDATE, other.get());
+    messages.subscribeUpdate(INSERT, listener.get());
+    messages.subscribeUpdate(INSERT, listener.get());
+    messages.unsubscribeUpdate(UPDATE, other.get());
+    messages.subscribeUpdate(INSERT, other.get());
+    messages.unsubscribeUpdate(INSERT, listener.get());
+
+    putMessages(0, 1);
+    EXPECT_EQ(calls, (Texts{"+mine 0", "+other 0"}));
+    messages.unsubscribeUpdate(INSERT, listener.get());
+    messages.unsubscribeUpdate(INSERT, other.get());
+    EXPECT_EQ(referencesOf(*listener), 1);
+    EXPECT_EQ(referencesOf(*other), 1);
+}
+
 TEST_F(LiveTables, AListenerMayThrowOrGiveUpItsLastReferenceInsideItsCall) {
     {
         const auto leaving = qmkMake<Recorder>("leaving", calls);
