@@ -51,8 +51,11 @@ PermissionStatus PermissionChecker::check(const char* instrument, Rule rule) {
 }
 
 bool PermissionChecker::isGranted(Offer offer, int code) {
-    const bool listApplies = offer && systemType_ == kTpSystemType;
-    const IPermissionSet* const set = listApplies ? perInstrument_.getPermissionSet(*offer) : nullptr;
+    // A question about no instrument in particular goes to the list of offer -1, which servers leave out
+    // unless they mean it.
+    constexpr int kNoOffer = -1;
+    const IPermissionSet* const set =
+        systemType_ == kTpSystemType ? perInstrument_.getPermissionSet(offer.value_or(kNoOffer)) : nullptr;
     const InstrumentPermission listed = set ? set->getPermission(code) : INSTRUMENT_PERMISSION_DEFAULT;
     return listed == INSTRUMENT_PERMISSION_DEFAULT ? permissionByCode(code)
                                                    : listed == INSTRUMENT_PERMISSION_GRANTED;

@@ -17,10 +17,13 @@ TrailingMode readTrailingMode(const SystemProperties& properties) {
         return isYes(dynamic) ? TRAILING_MODE_FLUCTUATE_AND_DYNAMIC : TRAILING_MODE_FLUCTUATE;
     if (isYes(dynamic)) return TRAILING_MODE_DYNAMIC;
 
-    // The properties for stops count only when the server says nothing about trailing in general.
-    if (!fluctuate.empty() || !dynamic.empty() || !isYes(textOf("TRAILING_STOP_USED")))
-        return TRAILING_MODE_NONE;
-    return isYes(textOf("TRAILING_STOP_DYNAMIC")) ? TRAILING_MODE_STOP_DYNAMIC : TRAILING_MODE_STOP_USED;
+    // The properties for stops count only when the server says nothing about trailing in general; a dynamic
+    // stop outranks a fixed one.
+    if (!fluctuate.empty() || !dynamic.empty()) return TRAILING_MODE_NONE;
+    TrailingMode mode = TRAILING_MODE_NONE;
+    if (isYes(textOf("TRAILING_STOP_USED"))) mode = TRAILING_MODE_STOP_USED;
+    if (isYes(textOf("TRAILING_STOP_DYNAMIC"))) mode = TRAILING_MODE_STOP_DYNAMIC;
+    return mode;
 }
 
 }  // namespace quillmark

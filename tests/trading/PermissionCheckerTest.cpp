@@ -104,6 +104,19 @@ TEST(PermissionChecker, AnswersFromThePropertiesTheirDefaultsAndTheInstrumentsLi
     }
 }
 
+TEST(PermissionChecker, WithoutAnInstrumentTheListOfOfferMinusOneDecides) {
+    const auto desk = makeDesk(20, {});
+    desk->tablesManager().instruments().add({.offerID = "-1",
+                                             .symbol = "ANY",
+                                             .permissionList = "88,N,87,N,98,Y,107,Y,89,N",
+                                             .tradingStatus = "O"});
+    PermissionChecker& checker = desk->permissionChecker();
+    checker.fillDefaultPermissions();
+    EXPECT_EQ(answersOf(checker, nullptr), "-.-... ++- +++ +++ +++++ -+ .....");
+    // Codes 98, 107 and 89 are asked about no instrument whatever the name.
+    EXPECT_EQ(answersOf(checker, "X"), "+.++.+ +++ +++ +++ +++++ -+ .....");
+}
+
 TEST(PermissionChecker, EachKindOfSystemHasItsOwnPrefixAndDefaults) {
     const std::pair<int, const char*> cases[] = {{20, "YYYNY"}, {22, "YNNNY"}, {24, "NNYYY"}, {21, "NNNNN"}};
     for (const auto& [systemType, expected] : cases) {
@@ -149,7 +162,10 @@ TEST(PermissionChecker, ReadsTheTrailingMode) {
         {{{"TRAILING_FLUCTUATE", "N"}, {"TRAILING_STOP_USED", "Y"}}, "00000000"},
         {{{"TRAILING_FLUCTUATE", ""}, {"TRAILING_STOP_USED", "Y"}}, "00001000"},
         {{{"TRAILING_STOP_USED", "y"}, {"TRAILING_STOP_DYNAMIC", "Y"}}, "10000000"},
-        {{{"TRAILING_STOP_USED", "N"}, {"TRAILING_STOP_DYNAMIC", "Y"}}, "00000000"},
+        {{{"TRAILING_STOP_USED", "Y"}, {"TRAILING_STOP_DYNAMIC", "N"}}, "00001000"},
+        {{{"TRAILING_STOP_USED", "N"}, {"TRAILING_STOP_DYNAMIC", "y"}}, "10000000"},
+        {{{"TRAILING_STOP_DYNAMIC", "Y"}}, "10000000"},
+        {{{"TRAILING_DYNAMIC", "N"}, {"TRAILING_STOP_DYNAMIC", "Y"}}, "00000000"},
     };
     for (const auto& [properties, expected] : cases) {
         const auto desk = makeDesk(20, properties);
