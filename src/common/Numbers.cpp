@@ -33,19 +33,37 @@ std::optional<int> takeInt(std::string_view& text) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
+/// The place of the first significant digit of `number`, in powers of its base, with its exponent applied:
+/// below 0 exactly when the number is below 1. `number` has a digit other than 0.
+std::int64_t orderOf(std::string_view number, bool hex) {
+    const std::size_t exponentAt = number.find_first_of(hex ? "pP" : "eE");
+    const std::string_view digits = number.substr(0, exponentAt);
+    const auto point = static_cast<std::int64_t>(std::min(digits.find('.'), digits.size()));
+    const auto first = static_cast<std::int64_t>(digits.find_first_not_of("0."));
+    const std::int64_t place = first < point ? point - first - 1 : point - first;
+    const std::int64_t exponent =
+        exponentAt == std::string_view::npos ? 0 : parseInt(number.substr(exponentAt + 1));
+    // A hexadecimal exponent counts powers of 2.
+    return (hex ? 4 : 1) * place + exponent;
+}
+
 }  // namespace
 
 double parseDouble(std::string_view text) {
     const bool negative = takeSign(text);
-    auto format = std::chars_format::general;
-    if (text.starts_with("0x") || text.starts_with("0X")) {
-        format = std::chars_format::hex;
-        text.remove_prefix(2);
-    }
-    if (text.empty() || text[0] == '-') return 0;
+    const double zero = negative ? -0.0 : 0.0;
+    const bool hex = text.starts_with("0x") || text.starts_with("0X");
+    if (hex) text.remove_prefix(2);
+    // Where no number follows "0x", what is read is the 0 before it.
+    const double nothing = hex ? zero : 0.0;
+    if (text.empty() || text[0] == '-') return nothing;
+
     double magnitude = 0;
-    std::from_chars(text.data(), text.data() + text.size(), magnitude, format);
-    if (!std::isfinite(magnitude) || magnitude == 0) return 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), magnitude,
+                                              hex ? std::chars_format::hex : std::chars_format::general);
+    if (error == std::errc::invalid_argument) return nothing;
+    if (error == std::errc::result_out_of_range) return orderOf({text.data(), end}, hex) < 0 ? zero : 0.0;
+    if (!std::isfinite(magnitude)) return nothing;
     return negative ? -magnitude : magnitude;
 }
 

@@ -10,7 +10,8 @@
 
 namespace quillmark {
 
-/// Reads what `atof` reads in the "C" locale; anything that is no finite number gives 0.
+/// Reads what `atof` reads in the "C" locale, the sign of zero included ("-0" is -0.0); a number too large
+/// for a double, or one that is no finite number, gives 0.
 double parseDouble(std::string_view text);
 
 /// Reads what `atoi` reads; a number that is too large is clamped.

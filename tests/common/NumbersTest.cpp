@@ -32,9 +32,20 @@ TEST(Numbers, AreReadAndWrittenTheSameUnderAnyLocale) {
         {"- 1", 0, 0},
         {"99999999999999999999", 1e20, INT_MAX},
         {"-2147483649", -2147483649.0, INT_MIN},
+        {"-0", -0.0, 0},
+        {" -0.000e7", -0.0, 0},
+        {"-0x", -0.0, 0},
+        {"-0x0p0", -0.0, 0},
+        {"-x", 0, 0},
+        {"-1e-400", -0.0, -1},
+        {"-0.00001e-320", -0.0, 0},
+        {"-1e999", 0, -1},
+        {"-0.01e310", -1e308, 0},
+        {"-0x1p-1100", -0.0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parseDouble(c.text), c.asDouble) << c.text;
+        EXPECT_EQ(std::signbit(parseDouble(c.text)), std::signbit(c.asDouble)) << c.text;
         EXPECT_EQ(parseInt(c.text), c.asInt) << c.text;
     }
     EXPECT_EQ(doubleToString(1.23456789), "1.234568");

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <random>
 #include <thread>
 
@@ -71,6 +72,14 @@ TEST_F(NyrReaders, ATableReaderChecksItsIndexesAndItsRowsOutliveIt) {
     const auto row = qmkAdopt(reader->getRow(0));
     reader.reset();
     EXPECT_STREQ(row->getAccountID(), "A1");
+}
+
+TEST_F(NyrReaders, ANumberCellKeepsTheSignOfZero) {
+    const auto reader = read(&Factory::createAccountsTableReader,
+                             responseOf(Type::ACCOUNTS_TABLE, "ACCT\nA1;;;;-0;\nA2;;;;0;"));
+    ASSERT_EQ(reader->size(), 2);
+    EXPECT_TRUE(std::signbit(qmkAdopt(reader->getRow(0))->getBalance()));
+    EXPECT_FALSE(std::signbit(qmkAdopt(reader->getRow(1))->getBalance()));
 }
 
 TEST_F(NyrReaders, ACommandNeedsCodeZeroAndAnOrderAlsoItsSecondRow) {
