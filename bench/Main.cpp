@@ -14,9 +14,8 @@ namespace {
 /// Whether the command line asks for one of Google Benchmark's own formats, which then replaces the tables of
 /// targets on the standard output.
 bool choosesFormat(int argc, char** argv) {
-    return std::any_of(argv + 1, argv + argc, [](std::string_view argument) {
-        return argument.starts_with("--benchmark_format=");
-    });
+    return std::any_of(argv + 1, argv + argc,
+                       [](std::string_view argument) { return argument.starts_with("--benchmark_format="); });
 }
 
 }  // namespace
