@@ -11,8 +11,10 @@
 class IQmkRow : public IAddRef {
 public:
     /// The address of a cell, typed as `QmkTableColumnType` says and valid while the row lives; null when out
-    /// of range. The library writes the computed cells of a live row (and an order's TrailStep and TrailRate)
-    /// at any time: read those through this address only inside a table callback, else use the typed getter.
+    /// of range. The library's threads rewrite the computed cells of a live row (and an order's TrailStep and
+    /// TrailRate) in place at any time, and a read through this address on another thread races with them.
+    /// Read those cells through it only inside a table callback; elsewhere use the typed getters, such as
+    /// `IQmkAccountTableRow::getEquity`, which are safe from any thread.
     virtual const void* getCell(int column) = 0;
 
     /// Whether the row's last update or calculation changed that cell; false when out of range.

@@ -54,8 +54,7 @@ public:
 /// A table that the library keeps current. Safe from any thread. After logout it keeps its last rows.
 ///
 /// The rows are in no meaningful order, and adding or removing one can move the others. Reading by position
-/// counts from the first row on every call, so walk a table with `getNextRow`. The address from `getCell` is
-/// valid until the same thread next calls `getCell` on a table; to keep it longer, hold the row and ask that.
+/// counts from the first row on every call, so walk a table with `getNextRow`.
 ///
 /// Each subscription takes a reference to its listener that only the matching unsubscribe gives back. A
 /// listener that is never unsubscribed is never released, even when the table is gone.
@@ -87,6 +86,13 @@ public:
 
     /// Calls `onEachRow` of every each-row listener for every row.
     virtual void forEachRow() = 0;
+
+    /// As `IQmkRow::getCell` for the row at that position; null when either index is out of range. The
+    /// address lives only until this thread next calls `getCell` on a live table, or ends; to keep it longer,
+    /// hold the row and ask that. The library's threads may rewrite a computed cell in place while you read
+    /// it: outside a table callback, read those cells through the row's typed getters, which are safe from
+    /// any thread.
+    const void* getCell(int row, int column) override = 0;
 
     /// As `IQmkRow::isCellChanged` for the row at that position; false when either index is out of range.
     virtual bool isCellChanged(int row, int column) = 0;

@@ -28,5 +28,8 @@ QMK_API void QmAtLoad();
 
 /// Closes every connection without a status callback and frees what the library keeps for the process.
 /// It runs by itself when the process ends, and may be repeated. Objects still held stay safe to release.
+///
+/// `dlclose` leaves the library loaded, so that none of its threads can run on in unmapped code: sessions
+/// stay open until this call or the end of the process.
 QMK_API void QmAtUnLoad();
 }
