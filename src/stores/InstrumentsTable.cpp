@@ -2,16 +2,12 @@
 
 namespace quillmark {
 
-void InstrumentsTable::add(InstrumentRecord record) {
-    const auto shared = std::make_shared<const InstrumentRecord>(std::move(record));
-    const std::string& offerID = shared->offerID;
-    if (!findEntry(offerID) &&
-        entries_.insert(offerID, std::make_unique<InstrumentEntry>(shared, eventLock_))) {
-        names_.insert(shared->symbol, std::make_unique<const std::string>(offerID));
-    } else {
-        // Known, or another thread has made the entry just now.
-        findEntry(offerID)->setRecord(shared);
-    }
+bool InstrumentsTable::insert(InstrumentRecordPtr record) {
+    const InstrumentRecord& made = *record;
+    if (!entries_.insert(made.offerID, std::make_unique<InstrumentEntry>(std::move(record), eventLock_)))
+        return false;
+    names_.insert(made.symbol, std::make_unique<const std::string>(made.offerID));
+    return true;
 }
 
 InstrumentRecordPtr InstrumentsTable::findRecord(std::string_view offerID) {
