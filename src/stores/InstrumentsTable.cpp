@@ -2,11 +2,11 @@
 
 namespace quillmark {
 
-bool InstrumentsTable::insert(InstrumentRecordPtr record) {
-    const InstrumentRecord& made = *record;
-    if (!entries_.insert(made.offerID, std::make_unique<InstrumentEntry>(std::move(record), eventLock_)))
+bool InstrumentsTable::insert(const InstrumentRecordPtr& record) {
+    // `record` is held here: another writer may replace it in the entry as soon as that is stored.
+    if (!entries_.insert(record->offerID, std::make_unique<InstrumentEntry>(record, eventLock_)))
         return false;
-    names_.insert(made.symbol, std::make_unique<const std::string>(made.offerID));
+    names_.insert(record->symbol, std::make_unique<const std::string>(record->offerID));
     return true;
 }
 

@@ -77,7 +77,7 @@ public:
 
 private:
     /// False when another thread has made the entry first.
-    bool insert(InstrumentRecordPtr record);
+    bool insert(const InstrumentRecordPtr& record);
 
     const QmkRef<ThreadLock> eventLock_;
     TObservableHashMap<std::unique_ptr<InstrumentEntry>> entries_;
@@ -92,7 +92,7 @@ void InstrumentsTable::merge(std::string_view offerID, Make make) {
         std::optional<InstrumentRecord> merged = make(stored.get());
         if (!merged) return;
         auto record = std::make_shared<const InstrumentRecord>(std::move(*merged));
-        if (entry ? entry->replaceRecord(stored, std::move(record)) : insert(std::move(record))) return;
+        if (entry ? entry->replaceRecord(stored, std::move(record)) : insert(record)) return;
     }
 }
 
