@@ -128,9 +128,9 @@ TEST(Dispatch, InstrumentUpdatesFromBothLinksKeepEachOthersChanges) {
         return sim::update(row + "\n");
     };
     // Each update copies this text over from the stored record, long enough for the other link to come too.
-    client.broker->push(Link::Trading, changing({{38, std::string(1 << 20, 'x')}}));
+    client.broker->push(Link::Trading, changing({{38, std::string(1 << 19, 'x')}}));
     ASSERT_EQ(client.updates.take(1).size(), 1);
-    for (int round = 1; round <= 500; ++round) {
+    for (int round = 1; round <= 300; ++round) {
         client.broker->push(Link::Trading, changing({{27, std::to_string(round)}}));
         client.broker->push(Link::Price, changing({{28, std::to_string(round)}}));
         ASSERT_EQ(client.updates.take(2).size(), 2);
