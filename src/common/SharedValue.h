@@ -24,6 +24,15 @@ public:
         value_.swap(value);
     }
 
+    /// Stores `value` only if `expected` is still the current value, so that a value made from the one read
+    /// before undoes no other writer's.
+    bool replace(const std::shared_ptr<T>& expected, std::shared_ptr<T> value) {
+        const std::scoped_lock lock(mutex_);
+        if (value_ != expected) return false;
+        value_.swap(value);
+        return true;
+    }
+
 private:
     mutable std::mutex mutex_;
     std::shared_ptr<T> value_;  // Guarded by mutex_.

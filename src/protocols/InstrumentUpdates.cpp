@@ -1,5 +1,6 @@
 #include "protocols/InstrumentUpdates.h"
 
+#include <optional>
 #include <utility>
 
 #include "protocols/ChangeProcessor.h"
@@ -28,11 +29,20 @@ void fillUnchangedFields(InstrumentRecord& update, const InstrumentRecord& store
     }
 }
 
+/// What the store keeps of an update of the given kind; nothing when it is not meant for `stored`.
+std::optional<InstrumentRecord> merged(const InstrumentRecord& update, QmkUpdateType kind,
+                                       const InstrumentRecord* stored) {
+    if (kind == QmkUpdateType::UPDATE && !isMeantFor(update, stored)) return std::nullopt;
+    InstrumentRecord record = update;
+    if (stored) fillUnchangedFields(record, *stored);
+    record.unchangedMask = 0;
+    return record;
+}
+
 class UpdateInstrumentsParserSpecial final : public AChangeProcessor {
 public:
     UpdateInstrumentsParserSpecial(const UnchangedMarker& marker, InstrumentsTable& instruments)
-        : instruments_(instruments),
-          parser_(marker, [this](InstrumentRecord&& update) { store(std::move(update)); }) {}
+        : instruments_(instruments), parser_(marker, [this](InstrumentRecord&& update) { store(update); }) {}
 
 private:
     ATableParser* selectParser(std::size_t /*row*/, std::string_view table, std::string_view kind) override {
@@ -40,13 +50,11 @@ private:
         return table == tableName::kInstruments ? &parser_ : nullptr;
     }
 
-    void store(InstrumentRecord update) {
+    void store(const InstrumentRecord& update) {
         if (!namesAnInstrument(update)) return;
-        const InstrumentRecordPtr stored = instruments_.findRecord(update.offerID);
-        if (kind_ == QmkUpdateType::UPDATE && !isMeantFor(update, stored.get())) return;
-        if (stored) fillUnchangedFields(update, *stored);
-        update.unchangedMask = 0;
-        instruments_.add(std::move(update));
+        // Made again from the newer record whenever the other link has changed the instrument meanwhile.
+        instruments_.merge(update.offerID,
+                           [&](const InstrumentRecord* stored) { return merged(update, kind_, stored); });
     }
 
     InstrumentsTable& instruments_;

@@ -28,9 +28,7 @@ void NyrProtocolProvider::createInitRequests(std::vector<QmkRef<BaseRequest>>* r
 
 void NyrProtocolProvider::loadReply(TradeDesk& desk, Code code, std::string_view text) {
     TablesManager& manager = desk.tablesManager();
-    const auto addInstrument = [&](InstrumentRecord&& record) {
-        manager.instruments().add(std::move(record));
-    };
+    const auto addInstrument = [&](InstrumentRecord&& record) { manager.instruments().add(record); };
     switch (code) {
         case Code::SystemProperties: loadSystemProperties(desk, text); break;
         case Code::Instruments: parseTable(text, kInstrumentCells, addInstrument); break;

@@ -109,7 +109,7 @@ SystemPropertiesData parseSystemPropertiesXml(std::string_view text) {
 
 void parseInstrumentsXml(std::string_view text, InstrumentsTable& instruments) {
     InstrumentsSAXParser parser(kInstrumentAttributes,
-                                [&](InstrumentRecord&& record) { instruments.add(std::move(record)); });
+                                [&](InstrumentRecord&& record) { instruments.add(record); });
     parseXml(text, parser);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "quillmark/Responses.h"
 #include "requests/NyrCommandCode.h"
 #include "wire/CLevel2MarketDataSnapshot.h"
+#include "wire/Tags.h"
 
 // A response never changes, so any number of threads may read it.
 
@@ -15,8 +17,13 @@ namespace quillmark {
 
 class Response : public TThreadSafeAddRefImpl<IQmkResponse> {
 public:
-    Response(QmkResponseType type, std::string requestId, std::string payload)
-        : type_(type), requestId_(std::move(requestId)), payload_(std::move(payload)) {}
+    /// `messageType` is that of the update that the response is made from, one of `msgType`'s texts.
+    Response(QmkResponseType type, std::string requestId, std::string payload,
+             std::string_view messageType = {})
+        : type_(type),
+          requestId_(std::move(requestId)),
+          payload_(std::move(payload)),
+          messageType_(messageType) {}
 
     /// Null for null and for an object that is not the library's own.
     static Response* from(IQmkResponse* response) {
@@ -31,10 +38,14 @@ public:
     /// The text that the readers parse.
     const std::string& getPayload() const { return payload_; }
 
+    /// "U60", "RM" or "W2" for an update; empty for a reply.
+    std::string_view getMessageType() const { return messageType_; }
+
 private:
     const QmkResponseType type_;
     const std::string requestId_;
     const std::string payload_;
+    const std::string_view messageType_;  // A constant text.
 };
 
 /// The reply to a command.
@@ -77,7 +88,8 @@ private:
 class Level2MarketDataSnapshotResponse final : public Response {
 public:
     explicit Level2MarketDataSnapshotResponse(QmkRef<CLevel2MarketDataSnapshot> snapshot)
-        : Response(QmkResponseType::TABLES_UPDATES, {}, {}), snapshot_(std::move(snapshot)) {}
+        : Response(QmkResponseType::TABLES_UPDATES, {}, {}, msgType::kLevel2Snapshot),
+          snapshot_(std::move(snapshot)) {}
 
     const CLevel2MarketDataSnapshot& getSnapshot() const { return *snapshot_; }
 

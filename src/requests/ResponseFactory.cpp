@@ -40,10 +40,10 @@ constexpr std::pair<Code, Type> kResponseTypes[] = {
 
 // Every tick comes this way, so the wire object stays on the stack and hands its text over.
 template <class Message>
-QmkRef<Response> readTextUpdate(const wiremsg::IFieldGroup& message) {
+QmkRef<Response> readTextUpdate(const wiremsg::IFieldGroup& message, std::string_view type) {
     Message update;
     if (!update.fromFieldGroup(message)) return nullptr;
-    return qmkMake<Response>(Type::TABLES_UPDATES, std::string(), update.takeText());
+    return qmkMake<Response>(Type::TABLES_UPDATES, std::string(), update.takeText(), type);
 }
 
 QmkRef<Response> readLevel2Update(const wiremsg::IFieldGroup& message) {
@@ -75,8 +75,9 @@ bool checkResponseResult(std::string_view text, std::string& error) {
 
 QmkRef<Response> createResponseFromMessage(const wiremsg::IFieldGroup& message) {
     const std::string_view type = readText(message, tag::kMsgType);
-    if (type == msgType::kUpdate) return readTextUpdate<CNyrMessage>(message);
-    if (type == msgType::kRtmpMessage) return readTextUpdate<CRTMPXmlMessage>(message);
+    // The constants, not `type`, which lives only as long as the message.
+    if (type == msgType::kUpdate) return readTextUpdate<CNyrMessage>(message, msgType::kUpdate);
+    if (type == msgType::kRtmpMessage) return readTextUpdate<CRTMPXmlMessage>(message, msgType::kRtmpMessage);
     if (type == msgType::kLevel2Snapshot) return readLevel2Update(message);
     return nullptr;
 }

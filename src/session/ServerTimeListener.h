@@ -7,17 +7,21 @@
 #include "common/Text.h"
 #include "protocols/Cells.h"
 #include "requests/Response.h"
+#include "wire/Tags.h"
 
 namespace quillmark {
 
-/// Keeps a session's server time, from the second field of every update. Safe from any thread.
+/// Keeps a session's server time, from the second field of every table-protocol update. Safe from any thread.
 class ServerTimeListener final : public TThreadSafeAddRefImpl<IQmkResponseListener> {
 public:
     void onRequestCompleted(const char* /*requestId*/, IQmkResponse* /*response*/) override {}
     void onRequestFailed(const char* /*requestId*/, const char* /*error*/) override {}
 
     void onTablesUpdates(IQmkResponse* response) override {
-        std::string_view text = static_cast<Response*>(response)->getPayload();
+        const Response& update = *static_cast<Response*>(response);
+        // Other updates carry no time, though an RTMP text holds a ";" in each entity, such as "&amp;".
+        if (update.getMessageType() != msgType::kUpdate) return;
+        std::string_view text = update.getPayload();
         const std::size_t separator = text.find(';');
         if (separator == std::string_view::npos) return;
         text = text.substr(separator + 1, kLongestField);

@@ -2,16 +2,12 @@
 
 namespace quillmark {
 
-void InstrumentsTable::add(InstrumentRecord record) {
-    const auto shared = std::make_shared<const InstrumentRecord>(std::move(record));
-    const std::string& offerID = shared->offerID;
-    if (!findEntry(offerID) &&
-        entries_.insert(offerID, std::make_unique<InstrumentEntry>(shared, eventLock_))) {
-        names_.insert(shared->symbol, std::make_unique<const std::string>(offerID));
-    } else {
-        // Known, or another thread has made the entry just now.
-        findEntry(offerID)->setRecord(shared);
-    }
+bool InstrumentsTable::insert(const InstrumentRecordPtr& record) {
+    // `record` is held here: another writer may replace it in the entry as soon as that is stored.
+    if (!entries_.insert(record->offerID, std::make_unique<InstrumentEntry>(record, eventLock_)))
+        return false;
+    names_.insert(record->symbol, std::make_unique<const std::string>(record->offerID));
+    return true;
 }
 
 InstrumentRecordPtr InstrumentsTable::findRecord(std::string_view offerID) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,7 +27,10 @@ public:
 
     /// Never null.
     InstrumentRecordPtr getRecord() const { return record_.get(); }
-    void setRecord(InstrumentRecordPtr record) { record_.set(std::move(record)); }
+    /// False, storing nothing, when `expected` has been replaced meanwhile.
+    bool replaceRecord(const InstrumentRecordPtr& expected, InstrumentRecordPtr record) {
+        return record_.replace(expected, std::move(record));
+    }
 
     /// The entry's set, which `create(record)` makes on first use. Later records do not rebuild it.
     template <class Create>
@@ -52,7 +56,16 @@ public:
 
     /// Replaces the record of a known offer ID, or makes a new entry. Only a new entry is indexed by its
     /// name, and a name keeps its first offer ID.
-    void add(InstrumentRecord record);
+    void add(const InstrumentRecord& record) {
+        merge(record.offerID, [&](const InstrumentRecord* /*stored*/) { return record; });
+    }
+
+    /// Stores, as `add` does, what `make(stored)` makes of the stored record of `offerID` (null when the
+    /// offer ID is new), in one step against every other writer of that instrument. `make` returns a record
+    /// with that offer ID, or nothing to store nothing; it is called again with the newer record whenever
+    /// another writer has come first.
+    template <class Make>
+    void merge(std::string_view offerID, Make make);
 
     /// Null when unknown.
     /// @{
@@ -63,9 +76,24 @@ public:
     /// @}
 
 private:
+    /// False when another thread has made the entry first.
+    bool insert(const InstrumentRecordPtr& record);
+
     const QmkRef<ThreadLock> eventLock_;
     TObservableHashMap<std::unique_ptr<InstrumentEntry>> entries_;
     TObservableHashMap<std::unique_ptr<const std::string>> names_;
 };
+
+template <class Make>
+void InstrumentsTable::merge(std::string_view offerID, Make make) {
+    for (;;) {
+        InstrumentEntry* const entry = findEntry(offerID);
+        const InstrumentRecordPtr stored = entry ? entry->getRecord() : nullptr;
+        std::optional<InstrumentRecord> merged = make(stored.get());
+        if (!merged) return;
+        auto record = std::make_shared<const InstrumentRecord>(std::move(*merged));
+        if (entry ? entry->replaceRecord(stored, std::move(record)) : insert(record)) return;
+    }
+}
 
 }  // namespace quillmark

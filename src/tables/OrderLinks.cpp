@@ -7,6 +7,8 @@ std::optional<OrderLinks::Group> OrderLinks::targetOf(const OrderData& order) {
     if (!order.isStop() && !order.isLimit()) return std::nullopt;
     if (order.workingIndicator)
         return Group{order.isStop() ? Role::TradeStop : Role::TradeLimit, order.tradeID};
+    // Orders sent without a RequestID have nothing in common.
+    if (order.requestID.empty()) return std::nullopt;
     return Group{order.isStop() ? Role::EntryStop : Role::EntryLimit, order.requestID};
 }
 
@@ -14,7 +16,7 @@ template <class Visit>
 void OrderLinks::forEachGroupOf(const OrderData& order, Visit visit) {
     const auto target = targetOf(order);
     if (target && (order.isWaiting() || !order.workingIndicator)) visit(*target);
-    if (order.isWaitingEntry()) visit(Group{Role::Entry, order.requestID});
+    if (order.isWaitingEntry() && !order.requestID.empty()) visit(Group{Role::Entry, order.requestID});
 }
 
 void OrderLinks::applyOrdersToTrade(TradeRow& trade) const {

@@ -15,7 +15,7 @@ namespace quillmark {
 /// The row that gets a rate has its changed bit set, but announces nothing. Guarded by the table lock.
 ///
 /// A working order belongs to the trade with its TradeID; one that is not working yet belongs to the entry
-/// orders with its RequestID. Among several, the one stored last counts.
+/// orders with its RequestID, when it has one. Among several, the one stored last counts.
 class OrderLinks {
 public:
     explicit OrderLinks(TradesTable& trades) : trades_(trades) {}

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "support/Client.h"
 
 namespace quillmark::test {
@@ -99,6 +101,7 @@ TEST(Dispatch, ServerTimeFollowsTheUpdatesThatCarryOne) {
             {sim::message("U60", {{"58", "0;03052012120000\nMAIL;I;M1;\n"}}), 40973.5},
             {sim::message("U60", {{"58", "0;03052012180000000;\n"}}), 40973.75},
             {sim::level2Quote("1", 1.5, 1.6), 40973.75},
+            {sim::message("RM", {{"58", "<Pair Symbol=\"AT&amp;T\" Bid=\"1.5\"/>"}}), 40973.75},
             {sim::message("U60", {{"58", "no separator"}}), 40973.75},
             {sim::message("U60", {{"58", "0;0305;\n"}}), 0},
         };
@@ -107,6 +110,33 @@ TEST(Dispatch, ServerTimeFollowsTheUpdatesThatCarryOne) {
             ASSERT_EQ(client.updates.take(1).size(), 1);
             EXPECT_EQ(client.session->getServerTime(), time);
         }
+    }
+}
+
+TEST(Dispatch, InstrumentUpdatesFromBothLinksKeepEachOthersChanges) {
+    Client client(withPriceServer());
+    // Without live tables, whose lock would keep them apart, both links reach the instruments store at once.
+    client.session->useTableManager(QmkTableManagerMode::NONE);
+    client.connect();
+    client.updates.take(client.broker->books().offers.size());  // The price link's first ticks.
+    const auto settings = qmkAdopt(qmkAdopt(client.session->getLoginRules())->getTradingSettingsProvider());
+    // A row of instrument 1 that changes only the given columns.
+    const auto changing = [](std::map<int, std::string> changed) {
+        std::string row = "INSTRMT;U;1;";
+        for (int column = 1; column <= 40; ++column)
+            row.append(changed.contains(column) ? changed[column] : "!=").append(";");
+        return sim::update(row + "\n");
+    };
+    // Each update copies this text over from the stored record, long enough for the other link to come too.
+    client.broker->push(Link::Trading, changing({{38, std::string(1 << 19, 'x')}}));
+    ASSERT_EQ(client.updates.take(1).size(), 1);
+    for (int round = 1; round <= 300; ++round) {
+        client.broker->push(Link::Trading, changing({{27, std::to_string(round)}}));
+        client.broker->push(Link::Price, changing({{28, std::to_string(round)}}));
+        ASSERT_EQ(client.updates.take(2).size(), 2);
+        ASSERT_EQ(
+            std::pair(settings->getInstrumentColumn27("EUR/USD"), settings->getInstrumentColumn28("EUR/USD")),
+            std::pair(round, round));
     }
 }
 

@@ -93,6 +93,51 @@ TEST(Trading, ARefreshThatTheLoginOutlastsFailsAndTheTableStaysReadable) {
     EXPECT_FALSE(factory->createTableRefreshRequest(OFFERS));
 }
 
+TEST(Trading, OnlyAnEqualRequestIdGivesAnEntryOrderItsStop) {
+    const struct {
+        const char* stopRequest;
+        const char* entryRequest;
+        bool stopFirst;
+        bool linked;
+    } cases[] = {
+        {"R0", "R0", true, true}, {"R1", "R1", false, true}, {"", "", true, false},
+        {"", "", false, false},   {"R4", "", true, false},   {"", "R5", false, false},
+    };
+    Client client;
+    client.connect();
+    const auto orders = client.table<IQmkOrdersTable>(ORDERS);
+    for (const auto& c : cases) {
+        const std::string n = std::to_string(&c - cases);
+        // The stop protects a trade that entry order N opens on another instrument.
+        const std::string stop = "ORDER;I;" + sim::row({{0, "S" + n},
+                                                        {2, c.stopRequest},
+                                                        {7, "1.19"},
+                                                        {12, "2"},
+                                                        {13, "S"},
+                                                        {14, "1000"},
+                                                        {27, "20"},
+                                                        {32, "S"},
+                                                        {33, "W"}});
+        const std::string entry = "ORDER;I;" + sim::row({{0, "E" + n},
+                                                         {2, c.entryRequest},
+                                                         {7, "1.1"},
+                                                         {12, "1"},
+                                                         {13, "B"},
+                                                         {14, "1000"},
+                                                         {27, "7"},
+                                                         {32, "LE"},
+                                                         {33, "W"},
+                                                         {43, "Y"}});
+        client.broker->push(sim::Link::Trading, sim::update(c.stopFirst ? stop + entry : entry + stop));
+        ASSERT_EQ(client.updates.take(1).size(), 1);
+        QmkRef<IQmkOrderTableRow> shown;
+        ASSERT_TRUE(orders->findRow(("E" + n).c_str(), shown.out()));
+        EXPECT_EQ(std::pair(shown->getStop(), shown->getTrailStep()),
+                  c.linked ? std::pair(1.19, 20) : std::pair(0.0, 7))
+            << "case " << n;
+    }
+}
+
 TEST(Trading, PriceHistoryComesOldestFirst) {
     Client client;
     client.connect();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <thread>
 
 #include "stores/AccountsPropertiesTable.h"
@@ -43,6 +44,32 @@ TEST(Stores, ReadersSeeWholeRecordsWhileTwoThreadsAddTheSameOnes) {
     work(2);
     EXPECT_FALSE(margins->find("other", "1"));
     EXPECT_FALSE(margins->find("profile", "x"));
+}
+
+TEST(InstrumentsTable, MergesFromTwoThreadsKeepBothChangesOfNewAndKnownInstruments) {
+    const auto store = qmkMake<InstrumentsTable>();
+    constexpr int kInstruments = 2000;
+    for (int i = 0; i < kInstruments; i += 2) store->add({.offerID = std::to_string(i)});
+    const auto work = [&](int InstrumentRecord::*field) {
+        for (int i = 0; i < kInstruments; ++i) {
+            const std::string id = std::to_string(i);
+            store->merge(id, [&](const InstrumentRecord* stored) {
+                InstrumentRecord merged = stored ? *stored : InstrumentRecord{.offerID = id};
+                merged.*field = i;
+                return std::optional(merged);
+            });
+        }
+    };
+    {
+        const std::jthread other(work, &InstrumentRecord::precision);
+        work(&InstrumentRecord::lotSize);
+    }
+    for (int i = 0; i < kInstruments; ++i) {
+        const auto record = store->findRecord(std::to_string(i));
+        ASSERT_EQ(std::pair(record->precision, record->lotSize), std::pair(i, i)) << i;
+    }
+    store->merge("none", [](const InstrumentRecord*) { return std::optional<InstrumentRecord>(); });
+    EXPECT_FALSE(store->findRecord("none"));
 }
 
 TEST(SystemProperties, DefaultsCompleteEveryListWithoutOverridingIt) {

@@ -21,7 +21,7 @@ inline QmkRef<TradeDesk> makeDesk(int systemType, const Properties& properties,
     setProperties(*desk, properties);
     instrument.offerID = "1234567";
     instrument.symbol = std::string("X");
-    desk->tablesManager().instruments().add(std::move(instrument));
+    desk->tablesManager().instruments().add(instrument);
     return desk;
 }
 
