@@ -10,7 +10,8 @@ set(CMAKE_RC_COMPILER ${target}-windres)
 
 # Libraries and headers come from the target's own root only; programs such as the code generators are the
 # host's.
-set(CMAKE_FIND_ROOT_PATH /usr/${target})
+# Another root, such as an unpacked Quillmark2, may be given with -DCMAKE_FIND_ROOT_PATH.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${target})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -33,7 +33,8 @@ build() {
 }
 
 # with_wine COMMAND...: runs COMMAND beside a fresh Wine prefix of the Windows build's own, which the build's
-# wine-run uses, and one Wine server that serves all of COMMAND's programs.
+# wine-run uses, and one Wine server that serves all of COMMAND's programs. COMMAND runs as a condition, where
+# set -e does not act: a function must return its own failures.
 with_wine() {
     export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     rm -rf "$WINEPREFIX"
