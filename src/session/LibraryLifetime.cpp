@@ -1,5 +1,6 @@
 // The one file of the library that depends on the platform: what runs when it is loaded and unloaded.
 
+#include "bwtool/ModulePin.h"
 #include "quillmark/Transport.h"
 #include "requests/CommandParamCatalog.h"
 #include "rows/TableColumnCatalog.h"
@@ -14,7 +15,10 @@ constexpr unsigned kReconnectAttempts = 10;
 constexpr unsigned kReloginAttempts = 15;
 constexpr int kTcpTimeoutMilliseconds = 180'000;
 
-[[gnu::constructor]] void onProcessAttach() { QmAtLoad(); }
+[[gnu::constructor]] void onProcessAttach() {
+    bwtool::pinModuleOf(reinterpret_cast<const void*>(&onProcessAttach));
+    QmAtLoad();
+}
 
 [[gnu::destructor]] void onProcessDetach() { QmAtUnLoad(); }
 

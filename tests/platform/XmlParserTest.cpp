@@ -28,14 +28,30 @@ TEST(XmlParser, ReportsElementsInOrderUpToTheFirstError) {
         {"<?xml version='1.0' encoding='ISO-8859-1'?><a/><b x='\xE9'/>", "<a<b x \xC3\xA9"},
         {"<a/><b x=><c/>", "<a"},
         {"no markup", ""},
+        {"<a/><b/>text<c/>", "<a<b<c"},
+        {"<a/>text<b/>", "<a"},
+        {"<![CDATA[x]]><a/>", ""},
+        {"<a/></sequence><b/>", "<a"},
+        {"<a x='1' x='2'/><b/>", ""},
+        {"<a>&undeclared;<b/></a>", "<a"},
+        {"<a><!-- & --><![CDATA[&]]>&amp;&#x41;<b/>&#0;<c/></a>", "<a<b"},
+        {"<a/><b>\x01</b><c/>", "<a<b"},
+        {"<a x='\xC0\x80'/>", ""},
+        {"<?xml version='1.0' encoding='windows-1252'?><a/>", ""},
     };
     for (const auto& [xml, expected] : cases) EXPECT_EQ(elementsOf(xml), expected) << xml;
 }
 
 TEST(XmlParser, LoadsNoExternalEntity) {
-    const std::string file = std::filesystem::absolute("external-entity.xml");
+    const std::string file = std::filesystem::absolute("external-entity.xml").string();
     std::ofstream(file) << "<secret/>";
-    EXPECT_EQ(elementsOf("<!DOCTYPE a [<!ENTITY e SYSTEM '" + file + "'>]><a>&e;<b/></a>"), "<a<b");
+    const std::string elements = elementsOf("<!DOCTYPE a [<!ENTITY e SYSTEM '" + file + "'>]><a>&e;<b/></a>");
+#ifdef _WIN32
+    // The system's reader is given no document type at all, so it stops at the first one.
+    EXPECT_EQ(elements, "");
+#else
+    EXPECT_EQ(elements, "<a<b");
+#endif
     std::filesystem::remove(file);
 }
 
