@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "bwtool/ZoneDatabase.h"
@@ -61,19 +63,38 @@ std::chrono::sys_seconds fromSystemTime(const SYSTEMTIME& parts) {
            std::chrono::minutes(parts.wMinute) + std::chrono::seconds(parts.wSecond);
 }
 
+/// A zone's rules for the year asked last, since reading them is slow and a caller's times are seldom far
+/// apart.
+class YearRules {
+public:
+    explicit YearRules(const DYNAMIC_TIME_ZONE_INFORMATION& zone) : zone_(zone) {}
+
+    std::optional<TIME_ZONE_INFORMATION> forYear(WORD year) {
+        const std::scoped_lock lock(mutex_);
+        if (year != year_) {
+            if (!GetTimeZoneInformationForYear(year, &zone_, &rules_)) return std::nullopt;
+            year_ = year;
+        }
+        return rules_;
+    }
+
+private:
+    std::mutex mutex_;
+    DYNAMIC_TIME_ZONE_INFORMATION zone_;  // Guarded by mutex_, since the call takes it as mutable.
+    WORD year_ = 0;                       // Guarded by mutex_; 0 while rules_ holds nothing.
+    TIME_ZONE_INFORMATION rules_{};       // Guarded by mutex_.
+};
+
 // The rules of a zone can change from year to year, so the offset at a moment comes from that year's rules.
 TimeZone fromSystem(const DYNAMIC_TIME_ZONE_INFORMATION& zone) {
-    return TimeZone([zone](std::chrono::sys_seconds utc) {
+    return TimeZone([rules = std::make_shared<YearRules>(zone)](std::chrono::sys_seconds utc) {
         const SYSTEMTIME utcParts = toSystemTime(utc);
-        TIME_ZONE_INFORMATION rules{};
-        if (!GetTimeZoneInformationForYear(utcParts.wYear, const_cast<DYNAMIC_TIME_ZONE_INFORMATION*>(&zone),
-                                           &rules)) {
-            return std::chrono::seconds{0};
-        }
+        const auto yearRules = rules->forYear(utcParts.wYear);
+        if (!yearRules) return std::chrono::seconds{0};
         SYSTEMTIME localParts{};
-        if (!SystemTimeToTzSpecificLocalTime(&rules, &utcParts, &localParts)) {
+        if (!SystemTimeToTzSpecificLocalTime(&*yearRules, &utcParts, &localParts)) {
             // Before the years that Windows counts: the zone's standard offset.
-            return std::chrono::seconds{std::chrono::minutes{-rules.Bias}};
+            return std::chrono::seconds{std::chrono::minutes{-yearRules->Bias}};
         }
         return fromSystemTime(localParts) - utc;
     });

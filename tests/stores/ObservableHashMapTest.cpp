@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "stores/Hazard.h"
 #include "support/Waiting.h"
 
 namespace {
@@ -199,6 +200,24 @@ TEST_F(HashMap, ReadersAlwaysFindAKeyThatStaysWhileWritersEraseReplaceAndGrow) {
     }
     EXPECT_EQ(map->size(), 6'005);
     EXPECT_LT(Item::alive, 6'005 + 20) << "removed values are freed while the readers go on";
+}
+
+TEST(Hazard, WorksInADestructorThatRunsAsItsThreadEnds) {
+    static constexpr int kLookedAt = 0;
+    // An empty object, because some compilers free a thread-local object's storage before its destructor.
+    struct ReadsAtThreadEnd {
+        ~ReadsAtThreadEnd() {
+            Hazard hazard;
+            hazard.announce(&kLookedAt);
+            EXPECT_TRUE(Hazard::isAnnounced(&kLookedAt));
+        }
+    };
+    std::thread([] {
+        thread_local const ReadsAtThreadEnd reader;
+        Hazard hazard;
+        hazard.announce(&reader);
+    }).join();
+    EXPECT_FALSE(Hazard::isAnnounced(&kLookedAt));
 }
 
 }  // namespace
