@@ -1,9 +1,11 @@
-#include <shlwapi.h>
 #include <windows.h>
+
+#include <shlwapi.h>
 #include <xmllite.h>
 
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,13 +48,15 @@ std::string toUtf8(const wchar_t* text, UINT length) {
 ComPtr<IXmlReader> makeReader(const std::string& document) {
     const auto create = createXmlReader();
     IXmlReader* reader = nullptr;
-    if (!create || FAILED(create(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader), nullptr))) {
+    if (!create) throw std::runtime_error("xmllite.dll has no CreateXmlReader");
+    if (FAILED(create(__uuidof(IXmlReader), reinterpret_cast<void**>(&reader), nullptr)))
         throw std::bad_alloc();
-    }
     ComPtr<IXmlReader> owned(reader);
     // No document type, so no entity of any kind, and nothing is ever loaded from outside.
     reader->SetProperty(XmlReaderProperty_DtdProcessing, DtdProcessing_Prohibit);
     reader->SetProperty(XmlReaderProperty_XmlResolver, 0);
+    // Expat sets no limit on how deep elements nest.
+    reader->SetProperty(XmlReaderProperty_MaxElementDepth, 0);
     const ComPtr<IStream> stream(SHCreateMemStream(reinterpret_cast<const BYTE*>(document.data()),
                                                    static_cast<UINT>(document.size())));
     if (!stream || FAILED(reader->SetInput(stream.get()))) throw std::bad_alloc();
@@ -74,7 +78,7 @@ public:
             }
         }
         reader.MoveToElement();
-        return !hasRepeatedAttribute();
+        return hasProperNames() && !hasRepeatedAttribute();
     }
 
     const std::string& name() const { return texts_.front(); }
@@ -88,6 +92,15 @@ public:
 
 private:
     using Getter = HRESULT (STDMETHODCALLTYPE IXmlReader::*)(LPCWSTR*, UINT*);
+
+    // The platform's reader lets a name begin with a digit, a dot or a hyphen; a document must not.
+    bool hasProperNames() const {
+        for (std::size_t i = 0; i < texts_.size(); i += i == 0 ? 1 : 2) {
+            const char first = texts_[i].front();
+            if ((first >= '0' && first <= '9') || first == '.' || first == '-') return false;
+        }
+        return true;
+    }
 
     // The platform's reader lets an attribute appear twice; a document must not.
     bool hasRepeatedAttribute() const {
