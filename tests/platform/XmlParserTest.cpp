@@ -33,6 +33,7 @@ TEST(XmlParser, ReportsElementsInOrderUpToTheFirstError) {
         {"<![CDATA[x]]><a/>", ""},
         {"<a/></sequence><b/>", "<a"},
         {"<a x='1' x='2'/><b/>", ""},
+        {"<a/><1b/><c/>", "<a"},
         {"<a>&undeclared;<b/></a>", "<a"},
         {"<a><!-- & --><![CDATA[&]]>&amp;&#x41;<b/>&#0;<c/></a>", "<a<b"},
         {"<a/><b>\x01</b><c/>", "<a<b"},
@@ -40,6 +41,15 @@ TEST(XmlParser, ReportsElementsInOrderUpToTheFirstError) {
         {"<?xml version='1.0' encoding='windows-1252'?><a/>", ""},
     };
     for (const auto& [xml, expected] : cases) EXPECT_EQ(elementsOf(xml), expected) << xml;
+}
+
+TEST(XmlParser, ReadsElementsNestedDeeply) {
+    std::string xml, expected;
+    for (int depth = 0; depth < 1000; ++depth) {
+        xml += "<a>";
+        expected += "<a";
+    }
+    EXPECT_EQ(elementsOf(xml + "<b/>"), expected + "<b");
 }
 
 TEST(XmlParser, LoadsNoExternalEntity) {
