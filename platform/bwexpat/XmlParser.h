@@ -15,7 +15,8 @@ protected:
 class XmlParser {
 public:
     /// Reports every element in document order, up to the first error. The text may be a bare sequence of
-    /// elements without a common root. No external entity is ever loaded.
+    /// elements without a common root. No external entity is ever loaded; on Windows a document type is an
+    /// error, so a text with one gives no element.
     static void Parse(const char* text, int length, IXmlParserHandler* handler);
 };
 

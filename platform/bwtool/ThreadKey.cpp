@@ -14,8 +14,6 @@ ThreadKey::ThreadKey(Action atThreadEnd) {
     key_ = key;
 }
 
-void* ThreadKey::get() const { return pthread_getspecific(static_cast<pthread_key_t>(key_)); }
-
 void ThreadKey::set(void* value) const {
     if (const int error = pthread_setspecific(static_cast<pthread_key_t>(key_), value)) {
         throw std::system_error(error, std::generic_category(), "pthread_setspecific");

@@ -15,7 +15,9 @@ public:
     ThreadKey(const ThreadKey&) = delete;
     ThreadKey& operator=(const ThreadKey&) = delete;
 
+#ifdef _WIN32
     void* get() const;
+#endif
     void set(void* value) const;
 
 private:
