@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace bwexpat {
@@ -41,6 +42,19 @@ TEST(XmlParser, ReportsElementsInOrderUpToTheFirstError) {
         {"<?xml version='1.0' encoding='windows-1252'?><a/>", ""},
     };
     for (const auto& [xml, expected] : cases) EXPECT_EQ(elementsOf(xml), expected) << xml;
+}
+
+TEST(XmlParser, AnExceptionFromTheHandlerReachesTheCallerAndEndsTheParse) {
+    struct Thrower : IXmlParserHandler {
+        void startElement(const char* name, const char** /*attributes*/) override {
+            seen += name;
+            if (seen.size() == 2) throw std::runtime_error("handler");
+        }
+        std::string seen;
+    } thrower;
+    const std::string xml = "<a/><b/><c/>";
+    EXPECT_THROW(XmlParser::Parse(xml.c_str(), static_cast<int>(xml.size()), &thrower), std::runtime_error);
+    EXPECT_EQ(thrower.seen, "ab");
 }
 
 TEST(XmlParser, ReadsElementsNestedDeeply) {
