@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace bwexpat {
@@ -90,49 +91,90 @@ bool isReferableCharacter(std::uint32_t code) {
            (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
 }
 
-/// Whether `text` begins with a reference that a document without a document type may hold.
-bool startsWithKnownReference(std::string_view text) {
+struct Reference {
+    std::size_t length = 0;
+    std::uint32_t character = 0;  // 0 for a named entity.
+};
+
+/// The reference at the start of `text` if a document without a document type may hold it.
+std::optional<Reference> knownReferenceAt(std::string_view text) {
     const auto end = text.find(';');
-    if (end == std::string_view::npos) return false;
+    if (end == std::string_view::npos) return std::nullopt;
     const std::string_view name = text.substr(1, end - 1);
-    if (name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot") return true;
-    if (!name.starts_with('#') || name.size() < 2) return false;
+    if (name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot")
+        return Reference{end + 1};
+    if (!name.starts_with('#') || name.size() < 2) return std::nullopt;
     const bool hex = name[1] == 'x';
     const std::string_view digits = name.substr(hex ? 2 : 1);
-    if (digits.empty() || digits.size() > 8) return false;
+    if (digits.empty() || digits.size() > 8) return std::nullopt;
     std::uint32_t code = 0;
     for (const char digit : digits) {
         const int value = digit >= '0' && digit <= '9'          ? digit - '0'
                           : hex && digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
                           : hex && digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
                                                                 : -1;
-        if (value < 0) return false;
+        if (value < 0) return std::nullopt;
         code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(value);
     }
-    return isReferableCharacter(code);
+    if (!isReferableCharacter(code)) return std::nullopt;
+    return Reference{end + 1, code};
 }
 
-/// Where `markup` first refers to an entity that nothing declares, or to a character that a document must not
-/// hold: the platform's reader goes past both. Comments, sections of character data and processing
-/// instructions are skipped, since they hold no references.
-std::size_t findUnknownReference(std::string_view markup) {
+void appendUtf8(std::string& out, std::uint32_t code) {
+    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+}
+
+/// Appends `markup` up to where expat would stop and the platform's reader would not: at a reference to an
+/// entity that nothing declares or to a character that a document must not hold, and after an attribute that
+/// nothing parts from the next. The reader cuts a character reference beyond U+FFFF in an attribute to 16
+/// bits, so such a reference is written as its character, which stands for itself anywhere. Comments,
+/// sections of character data and processing instructions hold no references.
+void appendAsExpatReadsIt(std::string& out, std::string_view markup) {
     constexpr std::pair<std::string_view, std::string_view> kLiteral[] = {
         {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+    constexpr std::string_view kAfterAttribute = " \t\r\n/>";
+    std::size_t copied = 0;
+    const auto copyUpTo = [&](std::size_t end) {
+        out.append(markup.substr(copied, end - copied));
+        copied = end;
+    };
+    bool inTag = false;
+    char quote = 0;  // The quote that the attribute value being read began with.
     for (std::size_t i = 0; i < markup.size(); ++i) {
         const std::string_view rest = markup.substr(i);
         if (rest[0] == '&') {
-            if (!startsWithKnownReference(rest)) return i;
-            continue;
-        }
-        for (const auto& [open, close] : kLiteral) {
-            if (!rest.starts_with(open)) continue;
-            const auto end = rest.find(close, open.size());
-            if (end == std::string_view::npos) return markup.size();
-            i += end + close.size() - 1;
-            break;
+            const auto reference = knownReferenceAt(rest);
+            if (!reference) return copyUpTo(i);
+            if (reference->character < 0x10000) continue;
+            copyUpTo(i);
+            appendUtf8(out, reference->character);
+            copied = i + reference->length;
+            i = copied - 1;
+        } else if (quote) {
+            if (rest[0] != quote) continue;
+            quote = 0;
+            if (rest.size() > 1 && kAfterAttribute.find(rest[1]) == std::string_view::npos)
+                return copyUpTo(i + 1);
+        } else if (inTag) {
+            if (rest[0] == '\'' || rest[0] == '"') quote = rest[0];
+            inTag = rest[0] != '>';
+        } else if (rest[0] == '<') {
+            const auto* literal =
+                std::find_if(std::begin(kLiteral), std::end(kLiteral),
+                             [&](const auto& delimiters) { return rest.starts_with(delimiters.first); });
+            if (literal == std::end(kLiteral)) {
+                inTag = true;
+                continue;
+            }
+            const auto end = rest.find(literal->second, literal->first.size());
+            if (end == std::string_view::npos) break;
+            i += end + literal->second.size() - 1;
         }
     }
-    return markup.size();
+    copyUpTo(markup.size());
 }
 
 }  // namespace
@@ -163,9 +205,9 @@ std::optional<std::string> asOneDocument(std::string_view text) {
     }
 
     document.append("<").append(kSequenceRoot).append(">");
-    const std::size_t body = document.size();
-    appendAsUtf8(document, text, encoding);
-    document.resize(body + findUnknownReference(std::string_view(document).substr(body)));
+    std::string body;
+    appendAsUtf8(body, text, encoding);
+    appendAsExpatReadsIt(document, body);
     document.append("</").append(kSequenceRoot).append(">");
     return document;
 }

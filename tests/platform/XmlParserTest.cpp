@@ -35,6 +35,8 @@ TEST(XmlParser, ReportsElementsInOrderUpToTheFirstError) {
         {"<a/></sequence><b/>", "<a"},
         {"<a x='1' x='2'/><b/>", ""},
         {"<a/><1b/><c/>", "<a"},
+        {"<a x='1'y='2'/><b/>", ""},
+        {"<a x='>' y='&#x1F600;'/>", "<a x > y \xF0\x9F\x98\x80"},
         {"<a>&undeclared;<b/></a>", "<a"},
         {"<a><!-- & --><![CDATA[&]]>&amp;&#x41;<b/>&#0;<c/></a>", "<a<b"},
         {"<a/><b>\x01</b><c/>", "<a<b"},
