@@ -8,9 +8,8 @@ set(CMAKE_C_COMPILER ${target}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${target}-g++-posix)
 set(CMAKE_RC_COMPILER ${target}-windres)
 
-# Libraries and headers come from the target's own root only; programs such as the code generators are the
-# host's.
-# Another root, such as an unpacked Quillmark2, may be given with -DCMAKE_FIND_ROOT_PATH.
+# Libraries and headers come from the target's roots only, programs from the host. Another root, such as an
+# unpacked Quillmark2, may be given with -DCMAKE_FIND_ROOT_PATH.
 list(APPEND CMAKE_FIND_ROOT_PATH /usr/${target})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -28,6 +28,9 @@ list(APPEND QUILLMARK_RUNTIME_DLLS ${ZLIB_DLL})
 
 # CTest and test discovery run each program through this script, in a Wine prefix of the build's own that
 # scripts/test makes fresh. Wine finds the runtime DLLs through WINEPATH, as Windows would through PATH.
+if(NOT QUILLMARK_BUILD_TESTS)
+  return()
+endif()
 find_program(WINE64 wine64 PATHS /usr/lib/wine REQUIRED)
 set(wine_path "")
 foreach(dll IN LISTS QUILLMARK_RUNTIME_DLLS)
