@@ -68,16 +68,12 @@ TEST(XmlParser, ReadsElementsNestedDeeply) {
     EXPECT_EQ(elementsOf(xml + "<b/>"), expected + "<b");
 }
 
-TEST(XmlParser, LoadsNoExternalEntity) {
+TEST(XmlParser, ADocumentTypeEndsTheParseAndNothingIsLoaded) {
     const std::string file = std::filesystem::absolute("external-entity.xml").string();
     std::ofstream(file) << "<secret/>";
-    const std::string elements = elementsOf("<!DOCTYPE a [<!ENTITY e SYSTEM '" + file + "'>]><a>&e;<b/></a>");
-#ifdef _WIN32
-    // The system's reader is given no document type at all, so it stops at the first one.
-    EXPECT_EQ(elements, "");
-#else
-    EXPECT_EQ(elements, "<a<b");
-#endif
+    EXPECT_EQ(elementsOf("<!DOCTYPE a [<!ENTITY e SYSTEM '" + file + "'>]><a>&e;<b/></a>"), "");
+    EXPECT_EQ(elementsOf("<?xml version='1.0'?><!DOCTYPE a [<!ENTITY e 'x'>]><a y='&e;'/>"), "");
+    EXPECT_EQ(elementsOf("<a/><!DOCTYPE b><b/>"), "<a");
     std::filesystem::remove(file);
 }
 
