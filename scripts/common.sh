@@ -37,13 +37,15 @@ build() {
 # set -e does not act: a function must return its own failures.
 with_wine() {
     export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # A run that was interrupted may have left its server behind.
+    [[ ! -d $WINEPREFIX ]] || "$WINESERVER" -k 2>/dev/null || true
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     "$WINESERVER" -p
     "$WINE" wineboot --init >/dev/null 2>&1
     # Wine hands a crash to its debugger by default, and the crashed program then ends with success.
     "$WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
-        /v Debugger /t REG_SZ /d no-crash-debugger.exe /f >/dev/null 2>&1
+        /v Debugger /t REG_SZ /d no-crash-debugger.exe /f >/dev/null
     touch "$WINEPREFIX/no-crash-debugger"
     local status=0
     "$@" || status=$?
