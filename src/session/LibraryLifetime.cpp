@@ -7,6 +7,10 @@
 #include "session/PureCallException.h"
 #include "wiremsg/ConnectionManager.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 using wiremsg::ConnectionManagerEx;
@@ -20,9 +24,24 @@ constexpr int kTcpTimeoutMilliseconds = 180'000;
     QmAtLoad();
 }
 
-[[gnu::destructor]] void onProcessDetach() { QmAtUnLoad(); }
+// Set when Windows unloads the library because the process ends.
+bool processIsEnding = false;
+
+[[gnu::destructor]] void onProcessDetach() {
+    // Windows has ended the other threads by then, perhaps while one held a lock that the unload would wait
+    // for. Nothing needs freeing when the process ends.
+    if (!processIsEnding) QmAtUnLoad();
+}
 
 }  // namespace
+
+#ifdef _WIN32
+// Runs before the destructors of the library's static objects.
+extern "C" BOOL WINAPI DllMain(HINSTANCE /*module*/, DWORD reason, LPVOID reserved) {
+    if (reason == DLL_PROCESS_DETACH) processIsEnding = reserved != nullptr;
+    return TRUE;
+}
+#endif
 
 // The handler of pure virtual calls. The library does not export it, so it serves the library's own classes
 // and the host program keeps the one that it has.
