@@ -26,14 +26,14 @@ if(QUILLMARK_BUILD_FUZZERS)
 endif()
 
 # Makes `target` a versioned shared library that exports only what `version_script` lists. It is never
-# unmapped, because one of its threads may still be finishing when the host calls dlclose.
+# unmapped, because one of its threads may still be finishing when the host calls dlclose. A DLL exports
+# what its headers mark instead, and its load hooks keep it mapped.
 function(quillmark_shared_library target version_script)
-  set_target_properties(${target} PROPERTIES
-    VERSION ${PROJECT_VERSION}
-    SOVERSION ${PROJECT_VERSION_MAJOR}
-    INSTALL_RPATH "$ORIGIN"
-    LINK_DEPENDS ${version_script})
-  target_link_options(${target} PRIVATE "LINKER:--version-script=${version_script}" "LINKER:-z,nodelete")
+  set_target_properties(${target} PROPERTIES VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR})
+  if(NOT WIN32)
+    set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN" LINK_DEPENDS ${version_script})
+    target_link_options(${target} PRIVATE "LINKER:--version-script=${version_script}" "LINKER:-z,nodelete")
+  endif()
   target_compile_features(${target} INTERFACE cxx_std_17)
   add_library(Quillmark2::${target} ALIAS ${target})
 endfunction()

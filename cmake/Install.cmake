@@ -16,3 +16,12 @@ install(FILES cmake/Quillmark2Config.cmake ${PROJECT_BINARY_DIR}/Quillmark2Confi
 file(RELATIVE_PATH includedir_from_libdir ${CMAKE_INSTALL_FULL_LIBDIR} ${CMAKE_INSTALL_FULL_INCLUDEDIR})
 configure_file(cmake/quillmark2.pc.in quillmark2.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/quillmark2.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# On Windows the DLLs travel with the runtime DLLs that they load, and `cpack -G ZIP` packs the installed
+# tree for a Windows developer to unpack.
+if(WIN32)
+  install(FILES ${QUILLMARK_RUNTIME_DLLS} TYPE BIN)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
+  include(CPack)
+endif()

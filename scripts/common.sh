@@ -4,6 +4,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_PACKAGES=(g++ cmake ninja-build libboost-dev zlib1g-dev libexpat1-dev libcctz-dev tzdata
                 libgtest-dev libgmock-dev libbenchmark-dev locales)
+# The cross compiler, zlib for it, Wine, the zone names that the Windows build turns into a table, and
+# GoogleTest's sources, which are built for the target.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 unicode-cldr-core googletest)
+WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
 
 need_packages() {
     local package missing=() sudo=()
@@ -22,6 +27,28 @@ build() {
     local preset=$1
     shift
     need_packages "${BUILD_PACKAGES[@]}"
+    [[ $preset != windows ]] || need_packages "${WINDOWS_PACKAGES[@]}"
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# with_wine COMMAND...: runs COMMAND beside a fresh Wine prefix of the Windows build's own, which the build's
+# wine-run uses, and one Wine server that serves all of COMMAND's programs. COMMAND runs as a condition, where
+# set -e does not act: a function must return its own failures.
+with_wine() {
+    export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # A run that was interrupted may have left its server behind.
+    [[ ! -d $WINEPREFIX ]] || "$WINESERVER" -k 2>/dev/null || true
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    "$WINESERVER" -p
+    "$WINE" wineboot --init >/dev/null 2>&1
+    # Wine hands a crash to its debugger by default, and the crashed program then ends with success.
+    "$WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+        /v Debugger /t REG_SZ /d no-crash-debugger.exe /f >/dev/null
+    touch "$WINEPREFIX/no-crash-debugger"
+    local status=0
+    "$@" || status=$?
+    "$WINESERVER" -k
+    return "$status"
 }

@@ -2,7 +2,8 @@
 
 #include <array>
 #include <charconv>
-#include <ctime>
+#include <chrono>
+#include <cstdio>
 #include <vector>
 
 #include "wiremsg/ConnectionManager.h"
@@ -48,10 +49,15 @@ std::string row(std::initializer_list<std::pair<int, std::string>> cells) {
 Message message(const char* type, const wiremsg::Properties& fields) { return group(fields, type); }
 
 Message update(const std::string& rows) {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
+    using namespace std::chrono;
+    const auto now = floor<seconds>(system_clock::now());
+    const auto today = floor<days>(now);
+    const year_month_day date{today};
+    const hh_mm_ss time{now - today};
     std::array<char, 32> header{};
-    std::strftime(header.data(), header.size(), "0;%m%d%Y%H%M%S;\n", gmtime_r(&now, &parts));
+    std::snprintf(header.data(), header.size(), "0;%02u%02u%04d%02d%02d%02d;\n", unsigned{date.month()},
+                  unsigned{date.day()}, int{date.year()}, static_cast<int>(time.hours().count()),
+                  static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count()));
     return message("U60", {{"58", header.data() + rows}});
 }
 

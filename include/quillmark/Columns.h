@@ -15,8 +15,22 @@ enum class QmkTableType : std::int32_t {
     SUMMARY = 6,
 };
 
+// <windows.h> makes DELETE a macro for the access right of that name (0x00010000L), which would turn
+// QmkUpdateType::DELETE into a number wherever it is written. It is taken away here, so that an
+// application that includes <windows.h> first can name the enumerator.
+#if defined(_WIN32) && defined(DELETE)
+#undef DELETE
+#endif
+
 /// The kind of one row change.
 enum class QmkUpdateType : std::int32_t { UNKNOWN = -1, INSERT = 0, UPDATE = 1, DELETE = 2 };
+
+// <windows.h> also names types DOUBLE, DATE and BOOLEAN. Scoped enumerators cannot clash with them, but
+// GCC's -Wshadow still says that they shadow them.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+#endif
 
 /// What a cell's address points to.
 enum class QmkTableColumnType : std::int32_t {
@@ -26,6 +40,10 @@ enum class QmkTableColumnType : std::int32_t {
     DATE = 3,     ///< double, an OLE automation date; 0 when missing
     BOOLEAN = 4,  ///< bool
 };
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 /// One column of a table. It never changes.
 class IQmkTableColumn : public IAddRef {

@@ -11,7 +11,7 @@
 namespace bwexpat {
 namespace {
 
-/// One run of expat. It loads no external entity because it is given no handler for them.
+/// One run of expat. It stops at a document type, so it expands no entity and loads nothing from outside.
 class Pass {
 public:
     explicit Pass(const std::string& encoding)
@@ -20,6 +20,7 @@ public:
         XML_SetUserData(parser_.get(), this);
         XML_SetXmlDeclHandler(parser_.get(), &onDeclaration);
         XML_SetStartElementHandler(parser_.get(), &onStartElement);
+        XML_SetStartDoctypeDeclHandler(parser_.get(), &onDocumentType);
     }
 
     /// Reports the elements of `text` to `handler`, if there is one.
@@ -40,6 +41,12 @@ public:
 private:
     static void onDeclaration(void* self, const char* /*version*/, const char* encoding, int /*standalone*/) {
         if (encoding) static_cast<Pass*>(self)->declaredEncoding_ = encoding;
+    }
+
+    // A server has no use for one, and the Windows reader cannot read one, so both platforms stop there.
+    static void onDocumentType(void* self, const char* /*name*/, const char* /*system*/,
+                               const char* /*public*/, int /*hasInternalSubset*/) {
+        XML_StopParser(static_cast<Pass*>(self)->parser_.get(), XML_FALSE);
     }
 
     static void onStartElement(void* self, const char* name, const char** attributes) {

@@ -15,7 +15,8 @@ protected:
 class XmlParser {
 public:
     /// Reports every element in document order, up to the first error. The text may be a bare sequence of
-    /// elements without a common root. No external entity is ever loaded.
+    /// elements without a common root. A document type is an error, so no entity is declared and nothing is
+    /// ever loaded from outside.
     static void Parse(const char* text, int length, IXmlParserHandler* handler);
 };
 

@@ -1,25 +1,20 @@
 #include "bwtool/TimeZone.h"
 
-#include <cctz/time_zone.h>
-
 #include <algorithm>
 #include <string>
+
+#include "bwtool/ZoneDatabase.h"
 
 namespace bwtool {
 namespace {
 
-// The name can come from a server, and cctz opens whatever path it is given.
+// The name can come from a server, and a zone database may open whatever path it is given.
 bool isPlainZoneName(std::string_view name) {
     const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     const auto isAllowed = [&](char c) {
         return isLetter(c) || (c >= '0' && c <= '9') || c == '/' || c == '_' || c == '-' || c == '+';
     };
     return !name.empty() && isLetter(name.front()) && std::all_of(name.begin(), name.end(), isAllowed);
-}
-
-TimeZone fromDatabase(cctz::time_zone zone) {
-    return TimeZone(
-        [zone](std::chrono::sys_seconds utc) { return std::chrono::seconds{zone.lookup(utc).offset}; });
 }
 
 }  // namespace
@@ -49,11 +44,10 @@ const CTimeZoneHelper& CTimeZoneHelper::getInst() {
 }
 
 std::optional<TimeZone> CTimeZoneHelper::getTimeZoneByOlson(std::string_view name) const {
-    cctz::time_zone zone;
-    if (!isPlainZoneName(name) || !cctz::load_time_zone(std::string(name), &zone)) return std::nullopt;
-    return fromDatabase(zone);
+    if (!isPlainZoneName(name)) return std::nullopt;
+    return detail::loadZone(std::string(name));
 }
 
-TimeZone CTimeZoneHelper::getLocalTimeZone() const { return fromDatabase(cctz::local_time_zone()); }
+TimeZone CTimeZoneHelper::getLocalTimeZone() const { return detail::localZone(); }
 
 }  // namespace bwtool

@@ -2,7 +2,16 @@
 
 #include <memory>
 
+// On Windows the module's own code exports what this marks and every user imports it.
+#if defined(_WIN32)
+#if defined(wiremsg_EXPORTS)
+#define WIREMSG_API __declspec(dllexport)
+#else
+#define WIREMSG_API __declspec(dllimport)
+#endif
+#else
 #define WIREMSG_API __attribute__((visibility("default")))
+#endif
 
 namespace wiremsg {
 

@@ -1,23 +1,24 @@
 #include "common/ThreadLock.h"
 
+#include "bwtool/ThreadSlot.h"
+
 namespace quillmark {
 namespace {
 
-thread_local constinit bool slotIsGone = false;
+void releaseAtThreadEnd(ThreadLock* lock) { lock->release(); }
 
-struct Slot {
-    ~Slot() { slotIsGone = true; }
-
-    QmkRef<ThreadLock> lock = qmkMake<ThreadLock>();
-};
+// Holds one reference to the thread's lock until the thread ends.
+using OwnLock = bwtool::ThreadSlot<ThreadLock, &releaseAtThreadEnd>;
 
 }  // namespace
 
 QmkRef<ThreadLock> ThreadLock::attach() {
-    // The destructor of a static or thread-local object may still build events.
-    if (slotIsGone) return qmkMake<ThreadLock>();
-    thread_local const Slot slot;
-    return slot.lock;
+    if (ThreadLock* const lock = OwnLock::get()) return qmkShare(lock);
+    // Also after the thread's slot was given back: the destructor of a static or thread-local object may
+    // still build events.
+    auto lock = qmkMake<ThreadLock>();
+    OwnLock::set(qmkShare(lock.get()).detach());
+    return lock;
 }
 
 }  // namespace quillmark

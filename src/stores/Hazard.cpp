@@ -1,14 +1,8 @@
 #include "stores/Hazard.h"
 
-#include <utility>
-
 namespace quillmark {
 
 Hazard::Slot& Hazard::claimSlot() {
-    struct GiveBack {
-        ~GiveBack() { std::exchange(ownSlot_, nullptr)->taken.store(false); }
-    };
-
     Slot* slot = slots_.load();
     while (slot && slot->taken.exchange(true)) slot = slot->next;
     if (!slot) {
@@ -17,8 +11,7 @@ Hazard::Slot& Hazard::claimSlot() {
         while (!slots_.compare_exchange_weak(slot->next, slot)) {
         }
     }
-    ownSlot_ = slot;
-    thread_local const GiveBack atThreadEnd;
+    OwnSlot::set(slot);
     return *slot;
 }
 

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <vector>
 
+#include "bwtool/ThreadSlot.h"
+
 namespace quillmark {
 
 /// A reader's announcement of the one object that it is looking at. The reader announces a pointer, then
@@ -12,7 +14,7 @@ namespace quillmark {
 /// foreign code.
 class Hazard {
 public:
-    Hazard() : slot_(ownSlot_ ? *ownSlot_ : claimSlot()) {}
+    Hazard() : slot_(ownSlot()) {}
     ~Hazard() { slot_.announced.store(nullptr, std::memory_order_release); }
     Hazard(const Hazard&) = delete;
     Hazard& operator=(const Hazard&) = delete;
@@ -29,10 +31,17 @@ private:
         Slot* next = nullptr;
     };
 
+    static Slot& ownSlot() {
+        Slot* const slot = OwnSlot::get();
+        return slot ? *slot : claimSlot();
+    }
     static Slot& claimSlot();
+    static void giveBack(Slot* slot) { slot->taken.store(false); }
+
+    // The slot that the calling thread has claimed, until the thread ends.
+    using OwnSlot = bwtool::ThreadSlot<Slot, &giveBack>;
 
     static inline constinit std::atomic<Slot*> slots_{nullptr};
-    static inline thread_local constinit Slot* ownSlot_ = nullptr;
 
     Slot& slot_;
 };

@@ -1,12 +1,19 @@
 #include "tables/LiveTable.h"
 
-#include <utility>
-
+#include "bwtool/ThreadSlot.h"
 #include "common/CallbackScope.h"
 #include "rows/TableColumnCatalog.h"
 #include "tables/TablesManager.h"
 
 namespace quillmark {
+namespace {
+
+void releaseAtThreadEnd(IQmkRow* row) { row->release(); }
+
+// Holds one reference to the row that the thread's last call returned.
+using KeptRow = bwtool::ThreadSlot<IQmkRow, &releaseAtThreadEnd>;
+
+}  // namespace
 
 LiveTable::LiveTable(TablesManager& owner, QmkTableType type)
     : lock_(owner.lock()),
@@ -27,9 +34,10 @@ void LiveTable::refreshThroughOwner(QmkTableType type) {
 }
 
 IQmkRow* LiveTable::keepForCaller(QmkRef<IQmkRow> row) {
-    thread_local QmkRef<IQmkRow> kept;
-    kept = std::move(row);
-    return kept.get();
+    IQmkRow* const kept = row.get();
+    const auto previous = qmkAdopt(KeptRow::get());
+    KeptRow::set(row.detach());
+    return kept;
 }
 
 }  // namespace quillmark

@@ -91,6 +91,24 @@ TEST(ThreadLock, IsSharedOnItsThreadAndOutlivesIt) {
     EXPECT_EQ(test::referencesOf(*lock), 1);
 }
 
+TEST(ThreadLock, ServesADestructorThatRunsAsItsThreadEndsAndIsReleasedAfterIt) {
+    static QmkRef<ThreadLock> lock;
+    // An empty object, because some compilers free a thread-local object's storage before its destructor.
+    struct LocksAtThreadEnd {
+        ~LocksAtThreadEnd() {
+            const auto own = ThreadLock::attach();
+            const ScopedLock guard(*own);
+            EXPECT_EQ(own, lock);
+        }
+    };
+    std::thread([] {
+        lock = ThreadLock::attach();
+        thread_local const LocksAtThreadEnd user;
+    }).join();
+    EXPECT_EQ(test::referencesOf(*lock), 1);
+    lock.reset();
+}
+
 TEST(ThreadLock, ListsOfTwoThreadsCanBeCrossConnectedAtOnce) {
     const QmkRef<ThreadLock> locks[] = {qmkMake<ThreadLock>(), qmkMake<ThreadLock>()};
     Event<int> first(locks[0]), second(locks[1]);

@@ -16,6 +16,16 @@ TEST(TimeZone, FollowsTheChangesOfTheClocks) {
     EXPECT_EQ(zone->toUtc(date(2012, 11, 4, 2, 30, 0)).getHour(), 7);
 }
 
+TEST(TimeZone, FollowsASummerThatSpansTheNewYear) {
+    const auto zone = CTimeZoneHelper::getInst().getTimeZoneByOlson("Australia/Sydney");
+    ASSERT_TRUE(zone);
+    const auto newYear = zone->fromUtc(date(2012, 12, 31, 14, 0, 0));
+    EXPECT_EQ(newYear.getYear(), 2013);
+    EXPECT_EQ(newYear.getHour(), 1);
+    EXPECT_EQ(zone->fromUtc(date(2013, 7, 15, 12, 0, 0)).getHour(), 22);
+    EXPECT_EQ(zone->toUtc(date(2013, 1, 1, 1, 0, 0)).getHour(), 14);
+}
+
 TEST(TimeZone, OnlyPlainNamesAreKnown) {
     for (const char* name : {"", "Nowhere/Land", "America", "/usr/share/zoneinfo/Asia/Tokyo",
                              "../zoneinfo/Asia/Tokyo", "Asia/../Asia/Tokyo", "file:Asia/Tokyo", "libc:UTC"}) {

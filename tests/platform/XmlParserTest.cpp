@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 namespace bwexpat {
@@ -28,14 +29,51 @@ TEST(XmlParser, ReportsElementsInOrderUpToTheFirstError) {
         {"<?xml version='1.0' encoding='ISO-8859-1'?><a/><b x='\xE9'/>", "<a<b x \xC3\xA9"},
         {"<a/><b x=><c/>", "<a"},
         {"no markup", ""},
+        {"<a/><b/>text<c/>", "<a<b<c"},
+        {"<a/>text<b/>", "<a"},
+        {"<![CDATA[x]]><a/>", ""},
+        {"<a/></sequence><b/>", "<a"},
+        {"<a x='1' x='2'/><b/>", ""},
+        {"<a/><1b/><c/>", "<a"},
+        {"<a x='1'y='2'/><b/>", ""},
+        {"<a x='>' y='&#x1F600;'/>", "<a x > y \xF0\x9F\x98\x80"},
+        {"<a>&undeclared;<b/></a>", "<a"},
+        {"<a><!-- & --><![CDATA[&]]>&amp;&#x41;<b/>&#0;<c/></a>", "<a<b"},
+        {"<a/><b>\x01</b><c/>", "<a<b"},
+        {"<a x='\xC0\x80'/>", ""},
+        {"<?xml version='1.0' encoding='windows-1252'?><a/>", ""},
     };
     for (const auto& [xml, expected] : cases) EXPECT_EQ(elementsOf(xml), expected) << xml;
 }
 
-TEST(XmlParser, LoadsNoExternalEntity) {
-    const std::string file = std::filesystem::absolute("external-entity.xml");
+TEST(XmlParser, AnExceptionFromTheHandlerReachesTheCallerAndEndsTheParse) {
+    struct Thrower : IXmlParserHandler {
+        void startElement(const char* name, const char** /*attributes*/) override {
+            seen += name;
+            if (seen.size() == 2) throw std::runtime_error("handler");
+        }
+        std::string seen;
+    } thrower;
+    const std::string xml = "<a/><b/><c/>";
+    EXPECT_THROW(XmlParser::Parse(xml.c_str(), static_cast<int>(xml.size()), &thrower), std::runtime_error);
+    EXPECT_EQ(thrower.seen, "ab");
+}
+
+TEST(XmlParser, ReadsElementsNestedDeeply) {
+    std::string xml, expected;
+    for (int depth = 0; depth < 1000; ++depth) {
+        xml += "<a>";
+        expected += "<a";
+    }
+    EXPECT_EQ(elementsOf(xml + "<b/>"), expected + "<b");
+}
+
+TEST(XmlParser, ADocumentTypeEndsTheParseAndNothingIsLoaded) {
+    const std::string file = std::filesystem::absolute("external-entity.xml").string();
     std::ofstream(file) << "<secret/>";
-    EXPECT_EQ(elementsOf("<!DOCTYPE a [<!ENTITY e SYSTEM '" + file + "'>]><a>&e;<b/></a>"), "<a<b");
+    EXPECT_EQ(elementsOf("<!DOCTYPE a [<!ENTITY e SYSTEM '" + file + "'>]><a>&e;<b/></a>"), "");
+    EXPECT_EQ(elementsOf("<?xml version='1.0'?><!DOCTYPE a [<!ENTITY e 'x'>]><a y='&e;'/>"), "");
+    EXPECT_EQ(elementsOf("<a/><!DOCTYPE b><b/>"), "<a");
     std::filesystem::remove(file);
 }
 

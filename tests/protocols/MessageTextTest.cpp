@@ -9,10 +9,12 @@ namespace {
 std::string base64Section(const std::string& content) { return "<BASE64-DATA>" + content + "</BASE64-DATA>"; }
 
 std::string deflateSection(const std::string& plain) {
-    uLongf size = compressBound(plain.size());
+    // zlib counts in long, which has 32 bits on Windows.
+    const auto length = static_cast<uLong>(plain.size());
+    uLongf size = compressBound(length);
     std::string packed(size, '\0');
     compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(plain.data()),
-             plain.size());
+             length);
     packed.resize(size);
     return "<DEFLATE-DATA>" + packed + "</DEFLATE-DATA>";
 }

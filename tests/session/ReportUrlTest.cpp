@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "support/Client.h"
@@ -28,7 +29,11 @@ std::string urlOf(Client& client, const Query& query) {
     std::string text = url;
     const std::size_t clock = text.find("&un=") + std::strlen("&un");
     const std::size_t end = text.find('&', clock);
-    EXPECT_THAT(text.substr(clock, end - clock), testing::MatchesRegex("=[0-9]{13}"));
+    // "=" and the milliseconds since 1970, checked without a regular expression: GoogleTest's own, which it
+    // uses on Windows, knows no character classes.
+    const std::string now = text.substr(clock, end - clock);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    EXPECT_TRUE(now.size() == 14 && now[0] == '=' && std::all_of(now.begin() + 1, now.end(), isDigit)) << now;
     return text.erase(clock, end - clock);
 }
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "support/Client.h"
+#include "support/Environment.h"
 
 namespace quillmark::test {
 namespace {
@@ -25,10 +26,12 @@ bool knowsNewYork() {
 }
 
 TEST(TimeConverterDeathTest, KnowsNewYorkWithAndWithoutAZoneDatabase) {
+#if !defined(_WIN32)  // Windows keeps its zones itself.
     // Zones are cached, so the database is hidden in a process of its own.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT((setenv("TZDIR", "/nonexistent", 1), std::_Exit(knowsNewYork() ? 0 : 1)),
+    EXPECT_EXIT((setEnvironment("TZDIR", "/nonexistent"), std::_Exit(knowsNewYork() ? 0 : 1)),
                 testing::ExitedWithCode(0), "");
+#endif
     EXPECT_TRUE(knowsNewYork());
 }
 
@@ -51,9 +54,14 @@ TEST(TimeConverter, TheServerZoneIsUtcUnlessALoginNamesAKnownOne) {
 }
 
 TEST(TimeConverter, UsesTheMachinesZoneAndSurvivesBadInput) {
-    setenv("TZ", "Asia/Tokyo", 1);
+#if defined(_WIN32)
+    // Windows reads the machine's zone as a program starts, and CTest starts this one in Tokyo's.
     const auto converter = qmkAdopt(qmkAdopt(CQmkTransport::createSession())->getTimeConverter());
-    unsetenv("TZ");
+#else
+    setEnvironment("TZ", "Asia/Tokyo");
+    const auto converter = qmkAdopt(qmkAdopt(CQmkTransport::createSession())->getTimeConverter());
+    setEnvironment("TZ", nullptr);
+#endif
     EXPECT_EQ(converter->convert(41000.375, LOCAL, UTC), 41000);
     EXPECT_EQ(converter->convert(1e300, LOCAL, LOCAL), 1e300);
     EXPECT_EQ(converter->convert(41000.5, TimeZoneCode{4}, LOCAL), 41000.5);

@@ -7,19 +7,29 @@
 #include <random>
 #include <thread>
 
+#include "stores/Hazard.h"
 #include "support/Waiting.h"
 
 namespace {
 std::atomic<bool> bucketsCannotBeAllocated = false;
-}
+
+#if defined(_WIN32)
+// Windows has no aligned_alloc; what _aligned_malloc gives goes back to _aligned_free.
+void* alignedAlloc(std::size_t alignment, std::size_t size) { return _aligned_malloc(size, alignment); }
+void alignedFree(void* block) { _aligned_free(block); }
+#else
+void* alignedAlloc(std::size_t alignment, std::size_t size) { return std::aligned_alloc(alignment, size); }
+void alignedFree(void* block) { std::free(block); }
+#endif
+}  // namespace
 
 // Bucket arrays are the only over-aligned allocations that a write makes.
 void* operator new(std::size_t size, std::align_val_t alignment) {
     if (bucketsCannotBeAllocated) throw std::bad_alloc();
-    return std::aligned_alloc(static_cast<std::size_t>(alignment), size);
+    return alignedAlloc(static_cast<std::size_t>(alignment), size);
 }
-void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+void operator delete(void* block, std::align_val_t) noexcept { alignedFree(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { alignedFree(block); }
 
 namespace quillmark {
 namespace {
@@ -190,6 +200,24 @@ TEST_F(HashMap, ReadersAlwaysFindAKeyThatStaysWhileWritersEraseReplaceAndGrow) {
     }
     EXPECT_EQ(map->size(), 6'005);
     EXPECT_LT(Item::alive, 6'005 + 20) << "removed values are freed while the readers go on";
+}
+
+TEST(Hazard, WorksInADestructorThatRunsAsItsThreadEnds) {
+    static constexpr int kLookedAt = 0;
+    // An empty object, because some compilers free a thread-local object's storage before its destructor.
+    struct ReadsAtThreadEnd {
+        ~ReadsAtThreadEnd() {
+            Hazard hazard;
+            hazard.announce(&kLookedAt);
+            EXPECT_TRUE(Hazard::isAnnounced(&kLookedAt));
+        }
+    };
+    std::thread([] {
+        thread_local const ReadsAtThreadEnd reader;
+        Hazard hazard;
+        hazard.announce(&reader);
+    }).join();
+    EXPECT_FALSE(Hazard::isAnnounced(&kLookedAt));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <thread>
 #include <utility>
 
+#include "bwtool/ModulePin.h"
 #include "wiremsg/detail/Peer.h"
 
 namespace wiremsg::detail {
@@ -13,6 +14,8 @@ namespace {
 constexpr std::chrono::seconds kFinalizeWait{2};
 
 thread_local bool onDeliveryThread = false;
+
+[[gnu::constructor]] void onLoad() { bwtool::pinModuleOf(reinterpret_cast<const void*>(&onLoad)); }
 
 }  // namespace
 

@@ -1,6 +1,10 @@
 // Opens the library whose path it is given, as a host of plug-ins does, and closes it while prices arrive.
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,16 +15,30 @@ namespace {
 
 constexpr const char* kCreateSession = "_ZN13CQmkTransport13createSessionEv";
 
+#if defined(_WIN32)
+void* open(const char* path) { return LoadLibraryA(path); }
+void* symbol(void* library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+bool close(void* library) { return FreeLibrary(static_cast<HMODULE>(library)) != 0; }
+void reportError() { std::fprintf(stderr, "error %lu\n", GetLastError()); }
+#else
+void* open(const char* path) { return dlopen(path, RTLD_NOW); }
+void* symbol(void* library, const char* name) { return dlsym(library, name); }
+bool close(void* library) { return dlclose(library) == 0; }
+void reportError() { std::fprintf(stderr, "%s\n", dlerror()); }
+#endif
+
 bool survivesClosing(const char* path) {
-    void* const library = dlopen(path, RTLD_NOW);
-    void* const createSession = library ? dlsym(library, kCreateSession) : nullptr;
+    void* const library = open(path);
+    void* const createSession = library ? symbol(library, kCreateSession) : nullptr;
     if (!createSession) {
-        std::fprintf(stderr, "%s\n", dlerror());
+        reportError();
         return false;
     }
     const auto session = qmkAdopt(reinterpret_cast<IQmkSession* (*)()>(createSession)());
     const quillmark::test::BusyLogin login(*session);
-    return login.goesOn() && dlclose(library) == 0 && login.goesOn();
+    return login.goesOn() && close(library) && login.goesOn();
 }
 
 }  // namespace
