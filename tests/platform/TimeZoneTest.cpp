@@ -26,6 +26,21 @@ TEST(TimeZone, FollowsASummerThatSpansTheNewYear) {
     EXPECT_EQ(zone->toUtc(date(2013, 1, 1, 1, 0, 0)).getHour(), 14);
 }
 
+TEST(TimeZone, KnowsAZoneByEachOfItsNames) {
+    const auto& zones = CTimeZoneHelper::getInst();
+    const date summer(2012, 7, 15, 12, 0, 0);
+    const struct {
+        const char* name;
+        int hourOfSummerNoonUtc;
+    } cases[] = {{"US/Eastern", 8}, {"EST5EDT", 8},  {"Asia/Kolkata", 17}, {"Asia/Calcutta", 17},
+                 {"UTC", 12},       {"Etc/UTC", 12}, {"Etc/GMT+5", 7}};
+    for (const auto& [name, hour] : cases) {
+        const auto zone = zones.getTimeZoneByOlson(name);
+        ASSERT_TRUE(zone) << name;
+        EXPECT_EQ(zone->fromUtc(summer).getHour(), hour) << name;
+    }
+}
+
 TEST(TimeZone, OnlyPlainNamesAreKnown) {
     for (const char* name : {"", "Nowhere/Land", "America", "/usr/share/zoneinfo/Asia/Tokyo",
                              "../zoneinfo/Asia/Tokyo", "Asia/../Asia/Tokyo", "file:Asia/Tokyo", "libc:UTC"}) {
