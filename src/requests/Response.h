@@ -41,6 +41,10 @@ public:
     /// "U60", "RM" or "W2" for an update; empty for a reply.
     std::string_view getMessageType() const { return messageType_; }
 
+    /// Only a table-protocol update says what time it is at the server, in its header row. The text of an
+    /// RTMP or level-2 update can hold a ";" that looks like one.
+    bool carriesServerTime() const { return messageType_ == msgType::kUpdate; }
+
 private:
     const QmkResponseType type_;
     const std::string requestId_;

@@ -7,7 +7,6 @@
 #include "common/Text.h"
 #include "protocols/Cells.h"
 #include "requests/Response.h"
-#include "wire/Tags.h"
 
 namespace quillmark {
 
@@ -19,8 +18,7 @@ public:
 
     void onTablesUpdates(IQmkResponse* response) override {
         const Response& update = *static_cast<Response*>(response);
-        // Other updates carry no time, though an RTMP text holds a ";" in each entity, such as "&amp;".
-        if (update.getMessageType() != msgType::kUpdate) return;
+        if (!update.carriesServerTime()) return;
         std::string_view text = update.getPayload();
         const std::size_t separator = text.find(';');
         if (separator == std::string_view::npos) return;

@@ -4,6 +4,7 @@
 
 #include "common/CallbackScope.h"
 #include "common/Numbers.h"
+#include "requests/Response.h"
 #include "tables/AccountCalculations.h"
 #include "tables/OfferCalculations.h"
 #include "tables/OrderCalculations.h"
@@ -126,7 +127,9 @@ void TablesManager::applyTablesUpdates(IQmkResponse& response) {
     const ScopedLock guard(*lock_);
     const auto reader = session_ ? session_->readUpdates(response) : nullptr;
     if (!reader) return;
-    if (const double time = reader->getServerTime(); time != 0) session_->setServerTime(time);
+    const Response* const update = Response::from(&response);
+    if (const double time = reader->getServerTime(); time != 0 && update && update->carriesServerTime())
+        session_->setServerTime(time);
 
     for (int i = 0; i < reader->size(); ++i) {
         const QmkUpdateType kind = reader->getUpdateType(i);

@@ -102,6 +102,7 @@ TEST(Dispatch, ServerTimeFollowsTheUpdatesThatCarryOne) {
             {sim::message("U60", {{"58", "0;03052012180000000;\n"}}), 40973.75},
             {sim::level2Quote("1", 1.5, 1.6), 40973.75},
             {sim::message("RM", {{"58", "<Pair Symbol=\"AT&amp;T\" Bid=\"1.5\"/>"}}), 40973.75},
+            {sim::message("RM", {{"58", "<Pair Symbol=\"A;03052012190000;\"/>"}}), 40973.75},
             {sim::message("U60", {{"58", "no separator"}}), 40973.75},
             {sim::message("U60", {{"58", "0;0305;\n"}}), 0},
         };
