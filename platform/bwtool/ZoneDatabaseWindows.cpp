@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 
 #include "bwtool/ZoneDatabase.h"
@@ -63,40 +65,68 @@ std::chrono::sys_seconds fromSystemTime(const SYSTEMTIME& parts) {
            std::chrono::minutes(parts.wMinute) + std::chrono::seconds(parts.wSecond);
 }
 
-/// A zone's rules for the year asked last, since reading them is slow and a caller's times are seldom far
-/// apart.
+/// The rules of one zone, which can change from year to year. Each year's are read once, since reading them
+/// is slow; the years that a date can reach are few enough to keep them all.
 class YearRules {
 public:
-    explicit YearRules(const DYNAMIC_TIME_ZONE_INFORMATION& zone) : zone_(zone) {}
+    explicit YearRules(const DYNAMIC_TIME_ZONE_INFORMATION& zone)
+        : standardOffset_(minutesAhead(zone.Bias)), zone_(zone) {}
 
-    std::optional<TIME_ZONE_INFORMATION> forYear(WORD year) {
-        const std::scoped_lock lock(mutex_);
-        if (year != year_) {
-            if (!GetTimeZoneInformationForYear(year, &zone_, &rules_)) return std::nullopt;
-            year_ = year;
-        }
-        return rules_;
+    std::chrono::seconds offsetAt(std::chrono::sys_seconds utc) {
+        // No zone is a day ahead of UTC, so no year later than this one has begun in it.
+        WORD year = yearOf(utc + std::chrono::days{1});
+        while (utc < beginningOf(year)) --year;
+        return offsetBy(forYear(year), utc);
     }
 
 private:
+    /// Windows reads the dates of a year's rules in the zone's standard time, so a year begins at its New
+    /// Year in the standard time of its own rules. Near New Year that can be another year than UTC's, and
+    /// when the standard offset changes, the year before holds until the next has begun.
+    std::chrono::sys_seconds beginningOf(WORD year) {
+        const std::chrono::sys_days newYear = std::chrono::year(year) / std::chrono::January / 1;
+        const TIME_ZONE_INFORMATION* const rules = forYear(year);
+        return newYear - (rules ? minutesAhead(rules->Bias) : standardOffset_);
+    }
+
+    std::chrono::seconds offsetBy(const TIME_ZONE_INFORMATION* rules, std::chrono::sys_seconds utc) const {
+        if (!rules) return standardOffset_;
+        const SYSTEMTIME utcParts = toSystemTime(utc);
+        SYSTEMTIME localParts{};
+        // Before the years that Windows counts, the zone's standard offset.
+        if (!SystemTimeToTzSpecificLocalTime(rules, &utcParts, &localParts)) return minutesAhead(rules->Bias);
+        return fromSystemTime(localParts) - utc;
+    }
+
+    static WORD yearOf(std::chrono::sys_seconds moment) {
+        const std::chrono::year_month_day day(std::chrono::floor<std::chrono::days>(moment));
+        return static_cast<WORD>(static_cast<int>(day.year()));
+    }
+
+    // Windows counts the minutes that UTC is ahead of the zone.
+    static std::chrono::seconds minutesAhead(LONG bias) { return std::chrono::minutes{-bias}; }
+
+    /// Null when the system cannot read that year's rules. A year's rules never change once read, so the
+    /// pointer may be read without the lock.
+    const TIME_ZONE_INFORMATION* forYear(WORD year) {
+        const std::scoped_lock lock(mutex_);
+        auto [entry, added] = years_.try_emplace(year);
+        if (added) {
+            TIME_ZONE_INFORMATION rules{};
+            if (GetTimeZoneInformationForYear(year, &zone_, &rules)) entry->second = rules;
+        }
+        return entry->second ? &*entry->second : nullptr;
+    }
+
+    const std::chrono::seconds standardOffset_;
     std::mutex mutex_;
     DYNAMIC_TIME_ZONE_INFORMATION zone_;  // Guarded by mutex_, since the call takes it as mutable.
-    WORD year_ = 0;                       // Guarded by mutex_; 0 while rules_ holds nothing.
-    TIME_ZONE_INFORMATION rules_{};       // Guarded by mutex_.
+    std::map<WORD, std::optional<TIME_ZONE_INFORMATION>> years_;  // Guarded by mutex_; no entry is erased.
 };
 
-// The rules of a zone can change from year to year, so the offset at a moment comes from that year's rules.
 TimeZone fromSystem(const DYNAMIC_TIME_ZONE_INFORMATION& zone) {
     return TimeZone([rules = std::make_shared<YearRules>(zone)](std::chrono::sys_seconds utc) {
-        const SYSTEMTIME utcParts = toSystemTime(utc);
-        const auto yearRules = rules->forYear(utcParts.wYear);
-        if (!yearRules) return std::chrono::seconds{0};
-        SYSTEMTIME localParts{};
-        if (!SystemTimeToTzSpecificLocalTime(&*yearRules, &utcParts, &localParts)) {
-            // Before the years that Windows counts: the zone's standard offset.
-            return std::chrono::seconds{std::chrono::minutes{-yearRules->Bias}};
-        }
-        return fromSystemTime(localParts) - utc;
+        return rules->offsetAt(utc);
     });
 }
 

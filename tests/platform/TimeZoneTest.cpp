@@ -2,8 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 namespace bwtool {
 namespace {
+
+std::string text(const date& moment) {
+    const DateParts parts = moment.get();
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d", parts.year, parts.month, parts.day,
+                  parts.hour, parts.minute);
+    return buffer;
+}
 
 TEST(TimeZone, FollowsTheChangesOfTheClocks) {
     const auto zone = CTimeZoneHelper::getInst().getTimeZoneByOlson("America/New_York");
@@ -24,6 +35,27 @@ TEST(TimeZone, FollowsASummerThatSpansTheNewYear) {
     EXPECT_EQ(newYear.getHour(), 1);
     EXPECT_EQ(zone->fromUtc(date(2013, 7, 15, 12, 0, 0)).getHour(), 22);
     EXPECT_EQ(zone->toUtc(date(2013, 1, 1, 1, 0, 0)).getHour(), 14);
+}
+
+// The rules of a year begin at its local New Year, which in a zone west of UTC comes after the UTC one.
+TEST(TimeZone, ReadsAMomentByTheRulesOfItsLocalYear) {
+    const struct {
+        const char* name;
+        date utc;
+        date local;
+    } cases[] = {
+        {"America/Sao_Paulo", date(2019, 1, 1, 0, 0, 0), date(2018, 12, 31, 22, 0, 0)},
+        {"America/Sao_Paulo", date(2019, 1, 1, 2, 59, 0), date(2019, 1, 1, 0, 59, 0)},
+        {"America/Sao_Paulo", date(2019, 3, 1, 12, 0, 0), date(2019, 3, 1, 9, 0, 0)},
+        {"Pacific/Apia", date(2010, 1, 1, 0, 0, 0), date(2009, 12, 31, 13, 0, 0)},
+        {"Pacific/Apia", date(2010, 1, 1, 10, 59, 0), date(2009, 12, 31, 23, 59, 0)},
+    };
+    for (const auto& [name, utc, local] : cases) {
+        const auto zone = CTimeZoneHelper::getInst().getTimeZoneByOlson(name);
+        ASSERT_TRUE(zone) << name;
+        EXPECT_EQ(text(zone->fromUtc(utc)), text(local)) << name << " from " << text(utc);
+        EXPECT_EQ(text(zone->toUtc(local)), text(utc)) << name << " from " << text(local);
+    }
 }
 
 TEST(TimeZone, KnowsAZoneByEachOfItsNames) {
