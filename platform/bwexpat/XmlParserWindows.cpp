@@ -25,10 +25,11 @@ using ComPtr = std::unique_ptr<T, Releaser>;
 
 using CreateXmlReaderFunction = HRESULT(WINAPI*)(REFIID, void**, IMalloc*);
 
-// MinGW has no import library for xmllite.dll, so its one entry point is looked up once, at first use.
+// MinGW has no import library for xmllite.dll, so its one entry point is looked up once, at first use. Only
+// the system's copy will do: a file of that name in the application's folder must not run in its place.
 CreateXmlReaderFunction createXmlReader() {
     static const auto kFunction = [] {
-        const HMODULE module = LoadLibraryW(L"xmllite.dll");
+        const HMODULE module = LoadLibraryExW(L"xmllite.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         return module ? reinterpret_cast<CreateXmlReaderFunction>(
                             reinterpret_cast<void*>(GetProcAddress(module, "CreateXmlReader")))
                       : nullptr;

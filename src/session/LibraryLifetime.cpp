@@ -1,6 +1,6 @@
 // The one file of the library that depends on the platform: what runs when it is loaded and unloaded.
 
-#include "bwtool/ModulePin.h"
+#include "bwtool/ModuleLifetime.h"
 #include "quillmark/Transport.h"
 #include "requests/CommandParamCatalog.h"
 #include "rows/TableColumnCatalog.h"
@@ -19,27 +19,19 @@ constexpr unsigned kReconnectAttempts = 10;
 constexpr unsigned kReloginAttempts = 15;
 constexpr int kTcpTimeoutMilliseconds = 180'000;
 
-[[gnu::constructor]] void onProcessAttach() {
-    bwtool::pinModuleOf(reinterpret_cast<const void*>(&onProcessAttach));
-    QmAtLoad();
-}
-
-// Set when Windows unloads the library because the process ends.
-bool processIsEnding = false;
+[[gnu::constructor]] void onProcessAttach() { QmAtLoad(); }
 
 [[gnu::destructor]] void onProcessDetach() {
-    // Windows has ended the other threads by then, perhaps while one held a lock that the unload would wait
-    // for. Nothing needs freeing when the process ends.
-    if (!processIsEnding) QmAtUnLoad();
+    // The unload could wait for a lock that an ended thread held.
+    if (!bwtool::processIsEnding()) QmAtUnLoad();
 }
 
 }  // namespace
 
 #ifdef _WIN32
-// Runs before the destructors of the library's static objects.
-extern "C" BOOL WINAPI DllMain(HINSTANCE /*module*/, DWORD reason, LPVOID reserved) {
-    if (reason == DLL_PROCESS_DETACH) processIsEnding = reserved != nullptr;
-    return TRUE;
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID /*reserved*/) {
+    // A library that could be unmapped under its own threads' end actions must not load at all.
+    return reason != DLL_PROCESS_ATTACH || bwtool::pinModule(module);
 }
 #endif
 

@@ -4,8 +4,13 @@
 #include <thread>
 #include <utility>
 
-#include "bwtool/ModulePin.h"
 #include "wiremsg/detail/Peer.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include "bwtool/ModuleLifetime.h"
+#endif
 
 namespace wiremsg::detail {
 namespace {
@@ -15,9 +20,14 @@ constexpr std::chrono::seconds kFinalizeWait{2};
 
 thread_local bool onDeliveryThread = false;
 
-[[gnu::constructor]] void onLoad() { bwtool::pinModuleOf(reinterpret_cast<const void*>(&onLoad)); }
-
 }  // namespace
+
+#ifdef _WIN32
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID /*reserved*/) {
+    // A module that could be unmapped under its own delivery threads must not load at all.
+    return reason != DLL_PROCESS_ATTACH || bwtool::pinModule(module);
+}
+#endif
 
 Module& Module::instance() {
     static auto* const module = new Module;
