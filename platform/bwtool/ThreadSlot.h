@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "bwtool/ModuleLifetime.h"
+
 namespace bwtool {
 namespace detail {
 
@@ -28,7 +30,8 @@ private:
 
 /// A pointer of each thread's own. When a thread that set it ends, `atThreadEnd` runs once with its value,
 /// and the slot reads null on that thread from then on: a destructor that runs later on the same thread
-/// starts afresh and never sees what was given back.
+/// starts afresh and never sees what was given back. The thread that ends the process, and the threads that
+/// end with it, give nothing back.
 ///
 /// No `thread_local` object with a destructor serves here, because some compilers free the storage of
 /// such objects before their destructors run.
@@ -41,7 +44,10 @@ public:
 
 private:
     // Fiber-local storage outlives the emulated thread-local storage of the thread, so it holds the value.
-    static void end(void* value) { atThreadEnd(static_cast<T*>(value)); }
+    // Windows runs the ending thread's actions at the end of the process too, after it has ended the others.
+    static void end(void* value) {
+        if (!processIsEnding()) atThreadEnd(static_cast<T*>(value));
+    }
 #else
     static T* get() { return value_; }
 
