@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
         std::promise<void>().get_future().wait();  // Until the process ends.
     }).detach();
     locked.get_future().wait();
+    // NOLINTNEXTLINE(concurrency-mt-unsafe): ending the process while another thread runs is the point.
     if (argc > 1 && std::string_view(argv[1]) == "exit") std::exit(EXIT_SUCCESS);
     return EXIT_SUCCESS;
 }
