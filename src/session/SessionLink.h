@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "protocols/ResponseReaderFactory.h"
+#include "requests/Response.h"
 #include "session/SessionContext.h"
 #include "tables/ISessionLink.h"
 
@@ -38,7 +39,10 @@ public:
         return qmkAdopt(readers_->createTablesUpdatesReader(&response));
     }
     bool fillTable(IQmkResponse& response) override { return readers_->fillTable(response); }
-    void setServerTime(double time) override { context_->serverTime->setTime(time); }
+    void setServerTime(IQmkResponse& update, double time) override {
+        const Response* const response = Response::from(&update);
+        if (response && response->carriesServerTime()) context_->serverTime->setTime(time);
+    }
 
 private:
     const std::weak_ptr<ServerCommunicator> communicator_;

@@ -29,7 +29,8 @@ public:
     /// Stores the rows of a refresh reply in their table; false when the reply cannot be read.
     virtual bool fillTable(IQmkResponse& response) = 0;
 
-    virtual void setServerTime(double time) = 0;
+    /// Makes `time`, read from `update`, the server time, if updates of its kind carry one.
+    virtual void setServerTime(IQmkResponse& update, double time) = 0;
 };
 
 }  // namespace quillmark

@@ -4,7 +4,6 @@
 
 #include "common/CallbackScope.h"
 #include "common/Numbers.h"
-#include "requests/Response.h"
 #include "tables/AccountCalculations.h"
 #include "tables/OfferCalculations.h"
 #include "tables/OrderCalculations.h"
@@ -127,9 +126,7 @@ void TablesManager::applyTablesUpdates(IQmkResponse& response) {
     const ScopedLock guard(*lock_);
     const auto reader = session_ ? session_->readUpdates(response) : nullptr;
     if (!reader) return;
-    const Response* const update = Response::from(&response);
-    if (const double time = reader->getServerTime(); time != 0 && update && update->carriesServerTime())
-        session_->setServerTime(time);
+    if (const double time = reader->getServerTime(); time != 0) session_->setServerTime(response, time);
 
     for (int i = 0; i < reader->size(); ++i) {
         const QmkUpdateType kind = reader->getUpdateType(i);

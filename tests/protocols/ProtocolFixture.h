@@ -93,7 +93,7 @@ private:
         void unsubscribeResponse(IQmkResponseListener&) override {}
         QmkRef<IQmkTablesUpdatesReader> readUpdates(IQmkResponse&) override { return nullptr; }
         bool fillTable(IQmkResponse&) override { return false; }
-        void setServerTime(double) override {}
+        void setServerTime(IQmkResponse&, double) override {}
     };
 };
 

@@ -111,7 +111,7 @@ struct FakeSessionLink final : ISessionLink {
         return static_cast<FakeResponse&>(response).updates;
     }
     bool fillTable(IQmkResponse& response) override { return static_cast<FakeResponse&>(response).fill(); }
-    void setServerTime(double time) override { serverTime = time; }
+    void setServerTime(IQmkResponse& /*update*/, double time) override { serverTime = time; }
 
     void push(std::vector<Change> changes, double time = 0) const {
         const auto response = qmkMake<FakeResponse>();
