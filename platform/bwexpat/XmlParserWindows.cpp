@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "bwexpat/DocumentText.h"
@@ -102,12 +103,14 @@ private:
         return true;
     }
 
-    // The platform's reader lets an attribute appear twice; a document must not.
+    // The platform's reader lets an attribute appear twice; a document must not. The names are hashed, as
+    // expat does, so that an element of many attributes costs no more than as many elements of one. The set
+    // is made afresh: emptying a kept one would cost every later element as much as the largest has.
     bool hasRepeatedAttribute() const {
+        std::unordered_set<std::string_view> names;
+        names.reserve(texts_.size() / 2);
         for (std::size_t i = 1; i < texts_.size(); i += 2) {
-            for (std::size_t j = i + 2; j < texts_.size(); j += 2) {
-                if (texts_[i] == texts_[j]) return true;
-            }
+            if (!names.insert(texts_[i]).second) return true;
         }
         return false;
     }
