@@ -120,18 +120,31 @@ std::optional<Reference> knownReferenceAt(std::string_view text) {
     return Reference{end + 1, code};
 }
 
-void appendUtf8(std::string& out, std::uint32_t code) {
-    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+/// A character beyond U+FFFF in UTF-8.
+std::string utf8Of(std::uint32_t code) {
+    return {static_cast<char>(0xF0 | (code >> 18)), static_cast<char>(0x80 | ((code >> 12) & 0x3F)),
+            static_cast<char>(0x80 | ((code >> 6) & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+// A name is written with no colon in it, as `nameAsRead` explains. The marker may begin a name, as a colon
+// may, and is ASCII: some kilobytes into a document, Wine's reader can lose its place in a name that holds
+// other characters, and end the document there.
+constexpr char kNameMarker = '_';
+constexpr std::string_view kColonWritten = "_-", kMarkerWritten = "__";
+
+/// How many bytes of a name at the start of `text` are written otherwise, and as what.
+std::optional<std::pair<std::size_t, std::string_view>> nameEscapeAt(std::string_view text) {
+    if (text.starts_with(':')) return std::pair{std::size_t{1}, kColonWritten};
+    if (text.starts_with(kNameMarker)) return std::pair{std::size_t{1}, kMarkerWritten};
+    return std::nullopt;
 }
 
 /// Appends `markup` up to where expat would stop and the platform's reader would not: at a reference to an
 /// entity that nothing declares or to a character that a document must not hold, and after an attribute that
 /// nothing parts from the next. The reader cuts a character reference beyond U+FFFF in an attribute to 16
-/// bits, so such a reference is written as its character, which stands for itself anywhere. Comments,
-/// sections of character data and processing instructions hold no references.
+/// bits, so such a reference is written as its character, which stands for itself anywhere. A name is written
+/// as `nameAsRead` explains. Comments, sections of character data and processing instructions hold no
+/// references.
 void appendAsExpatReadsIt(std::string& out, std::string_view markup) {
     constexpr std::pair<std::string_view, std::string_view> kLiteral[] = {
         {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
@@ -141,6 +154,13 @@ void appendAsExpatReadsIt(std::string& out, std::string_view markup) {
         out.append(markup.substr(copied, end - copied));
         copied = end;
     };
+    // Writes `text` in place of the `length` bytes at `i`, and moves `i` to the last of them.
+    const auto replace = [&](std::size_t& i, std::size_t length, std::string_view text) {
+        copyUpTo(i);
+        out.append(text);
+        copied = i + length;
+        i = copied - 1;
+    };
     bool inTag = false;
     char quote = 0;  // The quote that the attribute value being read began with.
     for (std::size_t i = 0; i < markup.size(); ++i) {
@@ -148,11 +168,7 @@ void appendAsExpatReadsIt(std::string& out, std::string_view markup) {
         if (rest[0] == '&') {
             const auto reference = knownReferenceAt(rest);
             if (!reference) return copyUpTo(i);
-            if (reference->character < 0x10000) continue;
-            copyUpTo(i);
-            appendUtf8(out, reference->character);
-            copied = i + reference->length;
-            i = copied - 1;
+            if (reference->character >= 0x10000) replace(i, reference->length, utf8Of(reference->character));
         } else if (quote) {
             if (rest[0] != quote) continue;
             quote = 0;
@@ -161,6 +177,7 @@ void appendAsExpatReadsIt(std::string& out, std::string_view markup) {
         } else if (inTag) {
             if (rest[0] == '\'' || rest[0] == '"') quote = rest[0];
             inTag = rest[0] != '>';
+            if (const auto escape = nameEscapeAt(rest)) replace(i, escape->first, escape->second);
         } else if (rest[0] == '<') {
             const auto* literal =
                 std::find_if(std::begin(kLiteral), std::end(kLiteral),
@@ -178,6 +195,17 @@ void appendAsExpatReadsIt(std::string& out, std::string_view markup) {
 }
 
 }  // namespace
+
+std::string nameAsRead(std::string_view written) {
+    std::string name;
+    for (auto marker = written.find(kNameMarker); marker != std::string_view::npos;
+         marker = written.find(kNameMarker)) {
+        const bool colon = written.substr(marker).starts_with(kColonWritten);
+        name.append(written.substr(0, marker)).push_back(colon ? ':' : kNameMarker);
+        written.remove_prefix(marker + kColonWritten.size());
+    }
+    return name.append(written);
+}
 
 std::optional<std::string> asOneDocument(std::string_view text) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

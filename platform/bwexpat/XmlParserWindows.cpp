@@ -71,12 +71,10 @@ public:
     /// Reads the element at which `reader` stands; false if its attributes cannot be read.
     bool read(IXmlReader& reader) {
         texts_.clear();
-        if (!append(reader, &IXmlReader::GetQualifiedName)) return false;
+        if (!appendName(reader)) return false;
         for (HRESULT moved = reader.MoveToFirstAttribute(); moved == S_OK;
              moved = reader.MoveToNextAttribute()) {
-            if (!append(reader, &IXmlReader::GetQualifiedName) || !append(reader, &IXmlReader::GetValue)) {
-                return false;
-            }
+            if (!appendName(reader) || !append(reader, &IXmlReader::GetValue)) return false;
         }
         reader.MoveToElement();
         return hasProperNames() && !hasRepeatedAttribute();
@@ -120,6 +118,12 @@ private:
         UINT length = 0;
         if (FAILED((reader.*get)(&text, &length))) return false;
         texts_.push_back(toUtf8(text, length));
+        return true;
+    }
+
+    bool appendName(IXmlReader& reader) {
+        if (!append(reader, &IXmlReader::GetQualifiedName)) return false;
+        texts_.back() = nameAsRead(texts_.back());
         return true;
     }
 

@@ -42,6 +42,8 @@ TEST(XmlParser, ReportsElementsInOrderUpToTheFirstError) {
         {"<a/><b>\x01</b><c/>", "<a<b"},
         {"<a x='\xC0\x80'/>", ""},
         {"<?xml version='1.0' encoding='windows-1252'?><a/>", ""},
+        {"<p:a xmlns:p='u' p:x='1' p_-x='2' _:_='3'/><q:b/><:c/>",
+         "<p:a xmlns:p u p:x 1 p_-x 2 _:_ 3<q:b<:c"},
     };
     for (const auto& [xml, expected] : cases) EXPECT_EQ(elementsOf(xml), expected) << xml;
 }
