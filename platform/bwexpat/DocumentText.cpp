@@ -139,15 +139,27 @@ std::optional<std::pair<std::size_t, std::string_view>> nameEscapeAt(std::string
     return std::nullopt;
 }
 
+/// How a comment that expat would read is handed on, or nothing where expat would stop at it. Wine's reader
+/// can lose its place in a comment that follows another node across the end of what it has read so far, and
+/// then ends the document. A comment holds nothing that is reported, so an empty instruction, which may stand
+/// wherever a comment may, takes its place.
+std::optional<std::string_view> commentAsHandedOn(std::string_view comment) {
+    constexpr std::string_view kStart = "<!--", kEnd = "-->", kStandIn = "<?c?>";
+    const auto dashes = comment.find("--", kStart.size());
+    if (dashes != std::string_view::npos && comment.substr(dashes, kEnd.size()) != kEnd) return std::nullopt;
+    return kStandIn;
+}
+
 /// Appends `markup` up to where expat would stop and the platform's reader would not: at a reference to an
-/// entity that nothing declares or to a character that a document must not hold, and after an attribute that
-/// nothing parts from the next. The reader cuts a character reference beyond U+FFFF in an attribute to 16
-/// bits, so such a reference is written as its character, which stands for itself anywhere. A name is written
-/// as `nameAsRead` explains. Comments, sections of character data and processing instructions hold no
-/// references.
+/// entity that nothing declares or to a character that a document must not hold, after an attribute that
+/// nothing parts from the next, and at two hyphens inside a comment. The reader cuts a character reference
+/// beyond U+FFFF in an attribute to 16 bits, so such a reference is written as its character, which stands
+/// for itself anywhere. A name is written as `nameAsRead` explains. Comments, sections of character data and
+/// processing instructions hold no references.
 void appendAsExpatReadsIt(std::string& out, std::string_view markup) {
+    constexpr std::string_view kComment = "<!--";
     constexpr std::pair<std::string_view, std::string_view> kLiteral[] = {
-        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+        {kComment, "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
     constexpr std::string_view kAfterAttribute = " \t\r\n/>";
     std::size_t copied = 0;
     const auto copyUpTo = [&](std::size_t end) {
@@ -188,7 +200,14 @@ void appendAsExpatReadsIt(std::string& out, std::string_view markup) {
             }
             const auto end = rest.find(literal->second, literal->first.size());
             if (end == std::string_view::npos) break;
-            i += end + literal->second.size() - 1;
+            const std::size_t length = end + literal->second.size();
+            if (literal->first != kComment) {
+                i += length - 1;
+                continue;
+            }
+            const auto comment = commentAsHandedOn(rest.substr(0, length));
+            if (!comment) return copyUpTo(i);
+            replace(i, length, *comment);
         }
     }
     copyUpTo(markup.size());

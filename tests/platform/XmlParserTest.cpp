@@ -44,6 +44,7 @@ TEST(XmlParser, ReportsElementsInOrderUpToTheFirstError) {
         {"<?xml version='1.0' encoding='windows-1252'?><a/>", ""},
         {"<p:a xmlns:p='u' p:x='1' p_-x='2' _:_='3'/><q:b/><:c/>",
          "<p:a xmlns:p u p:x 1 p_-x 2 _:_ 3<q:b<:c"},
+        {"<a><!-- x --><!----><b/><!-- y -- z --><c/></a>", "<a<b"},
     };
     for (const auto& [xml, expected] : cases) EXPECT_EQ(elementsOf(xml), expected) << xml;
 }
@@ -68,6 +69,15 @@ TEST(XmlParser, ReadsElementsNestedDeeply) {
         expected += "<a";
     }
     EXPECT_EQ(elementsOf(xml + "<b/>"), expected + "<b");
+}
+
+TEST(XmlParser, ReadsElementsBetweenManyComments) {
+    std::string xml, expected;
+    for (int element = 0; element < 2000; ++element) {
+        xml += "<!-- c --><e/>";
+        expected += "<e";
+    }
+    EXPECT_EQ(elementsOf("<a>" + xml + "</a>"), "<a" + expected);
 }
 
 TEST(XmlParser, ADocumentTypeEndsTheParseAndNothingIsLoaded) {
