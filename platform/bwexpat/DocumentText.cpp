@@ -86,9 +86,11 @@ void appendAsUtf8(std::string& out, std::string_view text, Encoding encoding) {
     }
 }
 
+constexpr std::uint32_t kLastCharacter = 0x10FFFF;
+
 bool isReferableCharacter(std::uint32_t code) {
     return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
-           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= kLastCharacter);
 }
 
 struct Reference {
@@ -106,7 +108,9 @@ std::optional<Reference> knownReferenceAt(std::string_view text) {
     if (!name.starts_with('#') || name.size() < 2) return std::nullopt;
     const bool hex = name[1] == 'x';
     const std::string_view digits = name.substr(hex ? 2 : 1);
-    if (digits.empty() || digits.size() > 8) return std::nullopt;
+    if (digits.empty()) return std::nullopt;
+    // Leading zeros may be as many as they like; a number past the last character is refused as soon as it is
+    // past it, before it can overflow.
     std::uint32_t code = 0;
     for (const char digit : digits) {
         const int value = digit >= '0' && digit <= '9'          ? digit - '0'
@@ -115,6 +119,7 @@ std::optional<Reference> knownReferenceAt(std::string_view text) {
                                                                 : -1;
         if (value < 0) return std::nullopt;
         code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(value);
+        if (code > kLastCharacter) return std::nullopt;
     }
     if (!isReferableCharacter(code)) return std::nullopt;
     return Reference{end + 1, code};
