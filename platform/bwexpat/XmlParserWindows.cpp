@@ -101,14 +101,26 @@ private:
         return true;
     }
 
-    // The platform's reader lets an attribute appear twice; a document must not. The names are hashed, as
-    // expat does, so that an element of many attributes costs no more than as many elements of one. The set
-    // is made afresh: emptying a kept one would cost every later element as much as the largest has.
+    // The platform's reader lets an attribute appear twice; a document must not. A few names are compared
+    // with each other, which costs less than hashing them; more are hashed, as expat does, so that an element
+    // of many attributes costs no more than as many elements of one. The set is made afresh: emptying a kept
+    // one would cost every later element as much as the largest has.
     bool hasRepeatedAttribute() const {
-        std::unordered_set<std::string_view> names;
-        names.reserve(texts_.size() / 2);
+        constexpr std::size_t kMostComparedInPairs =
+            64;  // About where hashing begins to cost less, under Wine.
+        const std::size_t attributes = texts_.size() / 2;
+        if (attributes > kMostComparedInPairs) {
+            std::unordered_set<std::string_view> names;
+            names.reserve(attributes);
+            for (std::size_t i = 1; i < texts_.size(); i += 2) {
+                if (!names.insert(texts_[i]).second) return true;
+            }
+            return false;
+        }
         for (std::size_t i = 1; i < texts_.size(); i += 2) {
-            if (!names.insert(texts_[i]).second) return true;
+            for (std::size_t j = i + 2; j < texts_.size(); j += 2) {
+                if (texts_[i] == texts_[j]) return true;
+            }
         }
         return false;
     }

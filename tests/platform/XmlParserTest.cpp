@@ -67,6 +67,16 @@ TEST(XmlParser, AnExceptionFromTheHandlerReachesTheCallerAndEndsTheParse) {
     EXPECT_EQ(thrower.seen, "ab");
 }
 
+TEST(XmlParser, RefusesAnAttributeRepeatedAmongMany) {
+    std::string xml = "<a", expected = "<a";
+    for (int attribute = 0; attribute < 100; ++attribute) {
+        xml += " x" + std::to_string(attribute) + "='1'";
+        expected += " x" + std::to_string(attribute) + " 1";
+    }
+    EXPECT_EQ(elementsOf(xml + "/>"), expected);
+    EXPECT_EQ(elementsOf(xml + " x50='2'/>"), "");
+}
+
 TEST(XmlParser, ReadsElementsNestedDeeply) {
     std::string xml, expected;
     for (int depth = 0; depth < 1000; ++depth) {
