@@ -3,10 +3,11 @@
 // must not hold up every table. Usage: xml_growth [BYTES], the smaller size.
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -76,28 +77,38 @@ public:
     std::string last;
 };
 
-/// The shortest time of a few runs, each of which parses the document until enough time has passed to be
-/// measured; or a negative time if the parser stopped before the end.
+/// The time of one parse, of the many that fill a span long enough to be measured; or a negative time if the
+/// parser stopped before the end.
 double secondsToParse(const std::string& document) {
     using Clock = std::chrono::steady_clock;
+    constexpr auto kLeastSpan = std::chrono::milliseconds(20);
+    int parses = 0;
+    const auto start = Clock::now();
+    auto elapsed = Clock::duration::zero();
+    do {
+        LastElement handler;
+        bwexpat::XmlParser::Parse(document.data(), static_cast<int>(document.size()), &handler);
+        if (handler.last != "z") return -1;
+        ++parses;
+        elapsed = Clock::now() - start;
+    } while (elapsed < kLeastSpan);
+    return std::chrono::duration<double>(elapsed).count() / parses;
+}
+
+/// The shortest time of a few runs on each document. The documents take turns, so that a spell in which the
+/// machine is busy slows the runs of both.
+std::array<double, 2> shortestSecondsToParse(const std::array<std::string, 2>& documents) {
     constexpr int kRuns = 5;
-    constexpr auto kLeastPerRun = std::chrono::milliseconds(20);
-    double best = 0;
+    std::array<double, 2> shortest;
+    shortest.fill(std::numeric_limits<double>::infinity());
     for (int run = 0; run < kRuns; ++run) {
-        int parses = 0;
-        const auto start = Clock::now();
-        auto elapsed = Clock::duration::zero();
-        do {
-            LastElement handler;
-            bwexpat::XmlParser::Parse(document.data(), static_cast<int>(document.size()), &handler);
-            if (handler.last != "z") return -1;
-            ++parses;
-            elapsed = Clock::now() - start;
-        } while (elapsed < kLeastPerRun);
-        const double seconds = std::chrono::duration<double>(elapsed).count() / parses;
-        best = run == 0 ? seconds : std::min(best, seconds);
+        for (std::size_t i = 0; i < documents.size(); ++i) {
+            const double seconds = secondsToParse(documents[i]);
+            if (seconds < 0) return {seconds, seconds};
+            shortest[i] = std::min(shortest[i], seconds);
+        }
     }
-    return best;
+    return shortest;
 }
 
 }  // namespace
@@ -111,12 +122,11 @@ int main(int argc, char** argv) {
 
     std::printf("%-26s %10s %8s %10s %8s %7s\n", "shape", "small, ms", "/plain", "large, ms", "/plain",
                 "growth");
-    double plain[2] = {};
+    std::array<double, 2> plain = {};
     bool passed = true;
     for (const Shape& shape : kShapes) {
-        const double seconds[2] = {secondsToParse(shape.build(small)),
-                                   secondsToParse(shape.build(small * kFactor))};
-        if (&shape == kShapes) std::copy(std::begin(seconds), std::end(seconds), std::begin(plain));
+        const auto seconds = shortestSecondsToParse({shape.build(small), shape.build(small * kFactor)});
+        if (&shape == kShapes) plain = seconds;
         if (seconds[0] < 0 || seconds[1] < 0) {
             std::printf("%-26s stopped before its end\n", shape.name);
             passed = false;
