@@ -63,6 +63,7 @@ const Shape kShapes[] = {
     {"character data", "<r>", "<![CDATA[c]]>", "<z/></r>"},
     {"long character data", "<r><![CDATA[", "c", "]]><z/></r>"},
     {"instructions", "<r>", "<?p i?>", "<z/></r>"},
+    {"long instruction", "<r><?p ", "i", "?><z/></r>"},
     {"blanks", "<r>", " ", "<z/></r>"},
     {"namespaces", "<r", " xmlns:p%='u'", "/><z/>"},
     {"prefixed attributes", "<r xmlns:p='u'", " p:a%='1'", "/><z/>"},
@@ -116,9 +117,9 @@ std::array<double, 2> shortestSecondsToParse(const std::array<std::string, 2>& d
 int main(int argc, char** argv) {
     // Large enough that the plain shape takes milliseconds, so that a quadratic one stands out by far.
     const std::size_t small = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : std::size_t{64} * 1024;
-    constexpr std::size_t kFactor = 4;
+    constexpr std::size_t kFactor = 8;
     // Linear time grows as the size, quadratic time as its square; this lies well between them.
-    constexpr double kMostGrowth = 2.0 * kFactor;
+    constexpr double kMostGrowth = 3.0 * kFactor;
 
     std::printf("%-26s %10s %8s %10s %8s %7s\n", "shape", "small, ms", "/plain", "large, ms", "/plain",
                 "growth");
