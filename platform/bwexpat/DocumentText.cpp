@@ -95,16 +95,21 @@ bool isReferableCharacter(std::uint32_t code) {
 
 struct Reference {
     std::size_t length = 0;
-    std::uint32_t character = 0;  // 0 for a named entity.
+    std::uint32_t character = 0;
+    bool named = false;  // An entity, which stands for one of the characters that markup gives a meaning to.
 };
+
+constexpr std::pair<std::string_view, char> kEntities[] = {
+    {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
 
 /// The reference at the start of `text` if a document without a document type may hold it.
 std::optional<Reference> knownReferenceAt(std::string_view text) {
     const auto end = text.find(';');
     if (end == std::string_view::npos) return std::nullopt;
     const std::string_view name = text.substr(1, end - 1);
-    if (name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot")
-        return Reference{end + 1};
+    for (const auto& [entity, character] : kEntities) {
+        if (name == entity) return Reference{end + 1, static_cast<std::uint32_t>(character), true};
+    }
     if (!name.starts_with('#') || name.size() < 2) return std::nullopt;
     const bool hex = name[1] == 'x';
     const std::string_view digits = name.substr(hex ? 2 : 1);
@@ -159,8 +164,10 @@ std::optional<std::string_view> commentAsHandedOn(std::string_view comment) {
 /// entity that nothing declares or to a character that a document must not hold, after an attribute that
 /// nothing parts from the next, and at two hyphens inside a comment. The reader cuts a character reference
 /// beyond U+FFFF in an attribute to 16 bits, so such a reference is written as its character, which stands
-/// for itself anywhere. A name is written as `nameAsRead` explains. Comments, sections of character data and
-/// processing instructions hold no references.
+/// for itself anywhere. Wine's reader crashes after some hundred thousand entities, and not after as many
+/// character references, so an entity is written as the reference to its character. A name is written as
+/// `nameAsRead` explains. Comments, sections of character data and processing instructions hold no
+/// references.
 void appendAsExpatReadsIt(std::string& out, std::string_view markup) {
     constexpr std::string_view kComment = "<!--";
     constexpr std::pair<std::string_view, std::string_view> kLiteral[] = {
@@ -185,7 +192,11 @@ void appendAsExpatReadsIt(std::string& out, std::string_view markup) {
         if (rest[0] == '&') {
             const auto reference = knownReferenceAt(rest);
             if (!reference) return copyUpTo(i);
-            if (reference->character >= 0x10000) replace(i, reference->length, utf8Of(reference->character));
+            if (reference->character >= 0x10000) {
+                replace(i, reference->length, utf8Of(reference->character));
+            } else if (reference->named) {
+                replace(i, reference->length, "&#" + std::to_string(reference->character) + ";");
+            }
         } else if (quote) {
             if (rest[0] != quote) continue;
             quote = 0;

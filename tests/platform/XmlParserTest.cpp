@@ -95,6 +95,18 @@ TEST(XmlParser, ReadsElementsBetweenManyComments) {
     EXPECT_EQ(elementsOf("<a>" + xml + "</a>"), "<a" + expected);
 }
 
+TEST(XmlParser, ReadsHugeRunsOfEntitiesAndAHugeComment) {
+    constexpr int kEntities = 500'000;
+    std::string value, text;
+    for (int entity = 0; entity < kEntities; ++entity) {
+        value += "&amp;";
+        text += "&lt;";
+    }
+    const std::string comment = "<!--" + std::string(std::size_t{1} << 20, 'c') + "-->";
+    EXPECT_EQ(elementsOf("<a x='" + value + "'>" + text + comment + "<b/></a>"),
+              "<a x " + std::string(kEntities, '&') + "<b");
+}
+
 TEST(XmlParser, ADocumentTypeEndsTheParseAndNothingIsLoaded) {
     const std::string file = std::filesystem::absolute("external-entity.xml").string();
     std::ofstream(file) << "<secret/>";
