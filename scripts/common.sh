@@ -33,22 +33,22 @@ build() {
 }
 
 # with_wine COMMAND...: runs COMMAND beside a fresh Wine prefix of the Windows build's own, which the build's
-# wine-run uses, and one Wine server that serves all of COMMAND's programs. COMMAND runs as a condition, where
-# set -e does not act: a function must return its own failures.
+# wine-run uses, and one Wine server that serves all of COMMAND's programs, and stops that server. It may be
+# called as a condition, where set -e does not act, so each of its steps returns its own failure, and it fails
+# when the server cannot be stopped.
 with_wine() {
     export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     # A run that was interrupted may have left its server behind.
     [[ ! -d $WINEPREFIX ]] || "$WINESERVER" -k 2>/dev/null || true
-    rm -rf "$WINEPREFIX"
-    mkdir -p "$WINEPREFIX"
-    "$WINESERVER" -p
-    "$WINE" wineboot --init >/dev/null 2>&1
-    # Wine hands a crash to its debugger by default, and the crashed program then ends with success.
-    "$WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
-        /v Debugger /t REG_SZ /d no-crash-debugger.exe /f >/dev/null
-    touch "$WINEPREFIX/no-crash-debugger"
-    local status=0
-    "$@" || status=$?
-    "$WINESERVER" -k
-    return "$status"
+    rm -rf "$WINEPREFIX" && mkdir -p "$WINEPREFIX" && "$WINESERVER" -p || return
+    local status=0 stopped=0
+    # The prefix is made with no crash debugger: Wine hands a crash to its debugger by default, and the crashed
+    # program then ends with success.
+    "$WINE" wineboot --init >/dev/null 2>&1 &&
+        "$WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+            /v Debugger /t REG_SZ /d no-crash-debugger.exe /f >/dev/null &&
+        touch "$WINEPREFIX/no-crash-debugger" &&
+        "$@" || status=$?
+    "$WINESERVER" -k || stopped=$?
+    return $((status ? status : stopped))
 }

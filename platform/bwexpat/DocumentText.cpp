@@ -86,27 +86,36 @@ void appendAsUtf8(std::string& out, std::string_view text, Encoding encoding) {
     }
 }
 
+constexpr std::uint32_t kLastCharacter = 0x10FFFF;
+
 bool isReferableCharacter(std::uint32_t code) {
     return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
-           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= kLastCharacter);
 }
 
 struct Reference {
     std::size_t length = 0;
-    std::uint32_t character = 0;  // 0 for a named entity.
+    std::uint32_t character = 0;
+    bool named = false;  // An entity, which stands for one of the characters that markup gives a meaning to.
 };
+
+constexpr std::pair<std::string_view, char> kEntities[] = {
+    {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"apos", '\''}, {"quot", '"'}};
 
 /// The reference at the start of `text` if a document without a document type may hold it.
 std::optional<Reference> knownReferenceAt(std::string_view text) {
     const auto end = text.find(';');
     if (end == std::string_view::npos) return std::nullopt;
     const std::string_view name = text.substr(1, end - 1);
-    if (name == "lt" || name == "gt" || name == "amp" || name == "apos" || name == "quot")
-        return Reference{end + 1};
+    for (const auto& [entity, character] : kEntities) {
+        if (name == entity) return Reference{end + 1, static_cast<std::uint32_t>(character), true};
+    }
     if (!name.starts_with('#') || name.size() < 2) return std::nullopt;
     const bool hex = name[1] == 'x';
     const std::string_view digits = name.substr(hex ? 2 : 1);
-    if (digits.empty() || digits.size() > 8) return std::nullopt;
+    if (digits.empty()) return std::nullopt;
+    // Leading zeros may be as many as they like; a number past the last character is refused as soon as it is
+    // past it, before it can overflow.
     std::uint32_t code = 0;
     for (const char digit : digits) {
         const int value = digit >= '0' && digit <= '9'          ? digit - '0'
@@ -115,31 +124,66 @@ std::optional<Reference> knownReferenceAt(std::string_view text) {
                                                                 : -1;
         if (value < 0) return std::nullopt;
         code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(value);
+        if (code > kLastCharacter) return std::nullopt;
     }
     if (!isReferableCharacter(code)) return std::nullopt;
     return Reference{end + 1, code};
 }
 
-void appendUtf8(std::string& out, std::uint32_t code) {
-    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+/// A character beyond U+FFFF in UTF-8.
+std::string utf8Of(std::uint32_t code) {
+    return {static_cast<char>(0xF0 | (code >> 18)), static_cast<char>(0x80 | ((code >> 12) & 0x3F)),
+            static_cast<char>(0x80 | ((code >> 6) & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+// A name is written with no colon in it, as `nameAsRead` explains. The marker may begin a name, as a colon
+// may, and is ASCII: some kilobytes into a document, Wine's reader can lose its place in a name that holds
+// other characters, and end the document there.
+constexpr char kNameMarker = '_';
+constexpr std::string_view kColonWritten = "_-", kMarkerWritten = "__";
+
+/// How many bytes of a name at the start of `text` are written otherwise, and as what.
+std::optional<std::pair<std::size_t, std::string_view>> nameEscapeAt(std::string_view text) {
+    if (text.starts_with(':')) return std::pair{std::size_t{1}, kColonWritten};
+    if (text.starts_with(kNameMarker)) return std::pair{std::size_t{1}, kMarkerWritten};
+    return std::nullopt;
+}
+
+/// How a comment that expat would read is handed on, or nothing where expat would stop at it. Wine's reader
+/// can lose its place in a comment that follows another node across the end of what it has read so far, and
+/// then ends the document. A comment holds nothing that is reported, so an empty instruction, which may stand
+/// wherever a comment may, takes its place.
+std::optional<std::string_view> commentAsHandedOn(std::string_view comment) {
+    constexpr std::string_view kStart = "<!--", kEnd = "-->", kStandIn = "<?c?>";
+    const auto dashes = comment.find("--", kStart.size());
+    if (dashes != std::string_view::npos && comment.substr(dashes, kEnd.size()) != kEnd) return std::nullopt;
+    return kStandIn;
 }
 
 /// Appends `markup` up to where expat would stop and the platform's reader would not: at a reference to an
-/// entity that nothing declares or to a character that a document must not hold, and after an attribute that
-/// nothing parts from the next. The reader cuts a character reference beyond U+FFFF in an attribute to 16
-/// bits, so such a reference is written as its character, which stands for itself anywhere. Comments,
-/// sections of character data and processing instructions hold no references.
+/// entity that nothing declares or to a character that a document must not hold, after an attribute that
+/// nothing parts from the next, and at two hyphens inside a comment. The reader cuts a character reference
+/// beyond U+FFFF in an attribute to 16 bits, so such a reference is written as its character, which stands
+/// for itself anywhere. Wine's reader crashes after some hundred thousand entities, and not after as many
+/// character references, so an entity is written as the reference to its character. A name is written as
+/// `nameAsRead` explains. Comments, sections of character data and processing instructions hold no
+/// references.
 void appendAsExpatReadsIt(std::string& out, std::string_view markup) {
+    constexpr std::string_view kComment = "<!--";
     constexpr std::pair<std::string_view, std::string_view> kLiteral[] = {
-        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
+        {kComment, "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
     constexpr std::string_view kAfterAttribute = " \t\r\n/>";
     std::size_t copied = 0;
     const auto copyUpTo = [&](std::size_t end) {
         out.append(markup.substr(copied, end - copied));
         copied = end;
+    };
+    // Writes `text` in place of the `length` bytes at `i`, and moves `i` to the last of them.
+    const auto replace = [&](std::size_t& i, std::size_t length, std::string_view text) {
+        copyUpTo(i);
+        out.append(text);
+        copied = i + length;
+        i = copied - 1;
     };
     bool inTag = false;
     char quote = 0;  // The quote that the attribute value being read began with.
@@ -148,11 +192,11 @@ void appendAsExpatReadsIt(std::string& out, std::string_view markup) {
         if (rest[0] == '&') {
             const auto reference = knownReferenceAt(rest);
             if (!reference) return copyUpTo(i);
-            if (reference->character < 0x10000) continue;
-            copyUpTo(i);
-            appendUtf8(out, reference->character);
-            copied = i + reference->length;
-            i = copied - 1;
+            if (reference->character >= 0x10000) {
+                replace(i, reference->length, utf8Of(reference->character));
+            } else if (reference->named) {
+                replace(i, reference->length, "&#" + std::to_string(reference->character) + ";");
+            }
         } else if (quote) {
             if (rest[0] != quote) continue;
             quote = 0;
@@ -161,6 +205,7 @@ void appendAsExpatReadsIt(std::string& out, std::string_view markup) {
         } else if (inTag) {
             if (rest[0] == '\'' || rest[0] == '"') quote = rest[0];
             inTag = rest[0] != '>';
+            if (const auto escape = nameEscapeAt(rest)) replace(i, escape->first, escape->second);
         } else if (rest[0] == '<') {
             const auto* literal =
                 std::find_if(std::begin(kLiteral), std::end(kLiteral),
@@ -171,13 +216,31 @@ void appendAsExpatReadsIt(std::string& out, std::string_view markup) {
             }
             const auto end = rest.find(literal->second, literal->first.size());
             if (end == std::string_view::npos) break;
-            i += end + literal->second.size() - 1;
+            const std::size_t length = end + literal->second.size();
+            if (literal->first != kComment) {
+                i += length - 1;
+                continue;
+            }
+            const auto comment = commentAsHandedOn(rest.substr(0, length));
+            if (!comment) return copyUpTo(i);
+            replace(i, length, *comment);
         }
     }
     copyUpTo(markup.size());
 }
 
 }  // namespace
+
+std::string nameAsRead(std::string_view written) {
+    std::string name;
+    for (auto marker = written.find(kNameMarker); marker != std::string_view::npos;
+         marker = written.find(kNameMarker)) {
+        const bool colon = written.substr(marker).starts_with(kColonWritten);
+        name.append(written.substr(0, marker)).push_back(colon ? ':' : kNameMarker);
+        written.remove_prefix(marker + kColonWritten.size());
+    }
+    return name.append(written);
+}
 
 std::optional<std::string> asOneDocument(std::string_view text) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";

@@ -16,4 +16,10 @@ inline constexpr std::string_view kSequenceRoot = "sequence";
 /// declares. Nothing for an encoding that expat does not know.
 std::optional<std::string> asOneDocument(std::string_view text);
 
+/// A name of the document that `asOneDocument` made, as `text` wrote it. Expat reads a name whole, while the
+/// platform's reader looks a prefix up among the namespaces in scope, at a cost that grows with their number,
+/// and refuses a name that begins with a colon. So the document's names hold no colon: each is written as a
+/// marker and one byte, and so is the marker itself.
+std::string nameAsRead(std::string_view written);
+
 }  // namespace bwexpat

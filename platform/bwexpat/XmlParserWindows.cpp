@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "bwexpat/DocumentText.h"
@@ -71,12 +72,10 @@ public:
     /// Reads the element at which `reader` stands; false if its attributes cannot be read.
     bool read(IXmlReader& reader) {
         texts_.clear();
-        if (!append(reader, &IXmlReader::GetQualifiedName)) return false;
+        if (!appendName(reader)) return false;
         for (HRESULT moved = reader.MoveToFirstAttribute(); moved == S_OK;
              moved = reader.MoveToNextAttribute()) {
-            if (!append(reader, &IXmlReader::GetQualifiedName) || !append(reader, &IXmlReader::GetValue)) {
-                return false;
-            }
+            if (!appendName(reader) || !append(reader, &IXmlReader::GetValue)) return false;
         }
         reader.MoveToElement();
         return hasProperNames() && !hasRepeatedAttribute();
@@ -103,8 +102,22 @@ private:
         return true;
     }
 
-    // The platform's reader lets an attribute appear twice; a document must not.
+    // The platform's reader lets an attribute appear twice; a document must not. A few names are compared
+    // with each other, which costs less than hashing them; more are hashed, as expat does, so that an element
+    // of many attributes costs no more than as many elements of one. The set is made afresh: emptying a kept
+    // one would cost every later element as much as the largest has.
     bool hasRepeatedAttribute() const {
+        constexpr std::size_t kMostComparedInPairs =
+            64;  // About where hashing begins to cost less, under Wine.
+        const std::size_t attributes = texts_.size() / 2;
+        if (attributes > kMostComparedInPairs) {
+            std::unordered_set<std::string_view> names;
+            names.reserve(attributes);
+            for (std::size_t i = 1; i < texts_.size(); i += 2) {
+                if (!names.insert(texts_[i]).second) return true;
+            }
+            return false;
+        }
         for (std::size_t i = 1; i < texts_.size(); i += 2) {
             for (std::size_t j = i + 2; j < texts_.size(); j += 2) {
                 if (texts_[i] == texts_[j]) return true;
@@ -118,6 +131,12 @@ private:
         UINT length = 0;
         if (FAILED((reader.*get)(&text, &length))) return false;
         texts_.push_back(toUtf8(text, length));
+        return true;
+    }
+
+    bool appendName(IXmlReader& reader) {
+        if (!append(reader, &IXmlReader::GetQualifiedName)) return false;
+        texts_.back() = nameAsRead(texts_.back());
         return true;
     }
 
