@@ -107,8 +107,8 @@ private:
     // of many attributes costs no more than as many elements of one. The set is made afresh: emptying a kept
     // one would cost every later element as much as the largest has.
     bool hasRepeatedAttribute() const {
-        constexpr std::size_t kMostComparedInPairs =
-            64;  // About where hashing begins to cost less, under Wine.
+        // About where hashing begins to cost less, under Wine.
+        constexpr std::size_t kMostComparedInPairs = 64;
         const std::size_t attributes = texts_.size() / 2;
         if (attributes > kMostComparedInPairs) {
             std::unordered_set<std::string_view> names;
