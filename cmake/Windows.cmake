@@ -1,5 +1,5 @@
-# What a build for Windows needs beyond the compiler: Boost's headers, the runtime DLLs that the libraries
-# load, and a way to run the build's programs under Wine.
+# What a build for Windows needs beyond the compiler: Boost's headers, expat, the runtime DLLs that the
+# libraries load, and a way to run the build's programs under Wine.
 
 # Boost is headers only, so the host's serve the target too. The folder holds nothing but a link to them:
 # /usr/include itself would put the host's C library in front of the target's.
@@ -25,6 +25,8 @@ endforeach()
 cmake_path(GET ZLIB_INCLUDE_DIR PARENT_PATH zlib_root)
 find_file(ZLIB_DLL zlib1.dll HINTS ${zlib_root}/bin ${zlib_root}/lib REQUIRED NO_DEFAULT_PATH)
 list(APPEND QUILLMARK_RUNTIME_DLLS ${ZLIB_DLL})
+
+include(cmake/WindowsExpat.cmake)
 
 # CTest and test discovery run each program through this script, in a Wine prefix of the build's own that
 # scripts/test makes fresh. Wine finds the runtime DLLs through WINEPATH, as Windows would through PATH.

@@ -4,9 +4,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_PACKAGES=(g++ cmake ninja-build libboost-dev zlib1g-dev libexpat1-dev libcctz-dev tzdata
                 libgtest-dev libgmock-dev libbenchmark-dev locales)
-# The cross compiler, zlib for it, Wine, the zone names that the Windows build turns into a table, and
-# GoogleTest's sources, which are built for the target.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 unicode-cldr-core googletest)
+# The cross compiler, zlib for it, Wine, the zone names that the Windows build turns into a table,
+# GoogleTest's sources, which are built for the target, and apt's tools for fetching expat's sources.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 unicode-cldr-core googletest dpkg-dev)
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 
@@ -24,12 +24,65 @@ need_packages() {
 
 # build PRESET [TARGET...]
 build() {
-    local preset=$1
+    local preset=$1 settings=()
     shift
     need_packages "${BUILD_PACKAGES[@]}"
-    [[ $preset != windows ]] || need_packages "${WINDOWS_PACKAGES[@]}"
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    if [[ $preset == windows ]]; then
+        need_packages "${WINDOWS_PACKAGES[@]}"
+        fetch_expat_source
+        settings=(-DQUILLMARK_EXPAT_SOURCE_DIR="$PWD/$EXPAT_SOURCE")
+    fi
+    cmake --preset "$preset" --log-level=WARNING "${settings[@]}" >/dev/null
     cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# Debian has expat for MinGW only as source, so the Windows build compiles the source package of the version that
+# the Linux build has, with Debian's patches applied. It is fetched once, into build/expat.
+EXPAT_DIR=build/expat
+EXPAT_SOURCE=$EXPAT_DIR/source/expat
+
+# fetch_expat_source: fetches expat's source package with apt's own client, from source entries that match the
+# machine's configured Debian sources. They and apt's lists and downloads stay in build/expat, so the system's apt
+# configuration is left as it is. When apt does not serve the Linux build's version, the newest that it serves
+# is taken.
+fetch_expat_source() {
+    local wanted
+    wanted=$(dpkg-query -W -f='${Version}' libexpat1-dev)
+    [[ ! -f $EXPAT_SOURCE/lib/expat.h || $(cat "$EXPAT_DIR/wanted" 2>/dev/null) != "$wanted" ]] || return 0
+    local apt=$PWD/$EXPAT_DIR/apt version
+    rm -rf "$EXPAT_DIR" && mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" || return
+    source_entries
+    local options=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/sources.list.d"
+                   -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User="$(id -un)")
+    echo "Fetching expat's sources"
+    apt-get "${options[@]}" -qq update || return
+    for version in "$wanted" $(apt-cache "${options[@]}" showsrc expat | awk '$1 == "Version:" { print $2 }' |
+                               sort --version-sort --reverse); do
+        rm -rf "$EXPAT_DIR/fetched" && mkdir "$EXPAT_DIR/fetched" || return
+        if (cd "$EXPAT_DIR/fetched" && apt-get "${options[@]}" -qq source --only-source "expat=$version") \
+            >>"$EXPAT_DIR/fetch.log" 2>&1; then
+            [[ $version == "$wanted" ]] ||
+                echo "apt does not serve expat $wanted, which the Linux build has; the Windows build has $version"
+            mv "$EXPAT_DIR"/fetched/expat-*/ "$EXPAT_DIR/source" && rm -rf "$EXPAT_DIR/fetched" || return
+            echo "$wanted" >"$EXPAT_DIR/wanted"
+            return
+        fi
+    done
+    cat "$EXPAT_DIR/fetch.log" >&2
+    echo "apt serves no source of expat, so the Windows build has no expat; see cmake/WindowsExpat.cmake" >&2
+    return 1
+}
+
+# source_entries: writes into $apt the machine's apt sources, each made an entry for source packages.
+source_entries() {
+    local list parts file
+    eval "$(apt-config shell list Dir::Etc::SourceList/f parts Dir::Etc::SourceParts/d)"
+    for file in "$list" "$parts"*.list; do
+        [[ ! -f $file ]] || sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file"
+    done >"$apt/sources.list"
+    for file in "$parts"*.sources; do
+        [[ ! -f $file ]] || sed 's/^Types:.*/Types: deb-src/' "$file" >"$apt/sources.list.d/${file##*/}"
+    done
 }
 
 # with_wine COMMAND...: runs COMMAND beside a fresh Wine prefix of the Windows build's own, which the build's

@@ -43,7 +43,7 @@ private:
         if (encoding) static_cast<Pass*>(self)->declaredEncoding_ = encoding;
     }
 
-    // A server has no use for one, and the Windows reader cannot read one, so both platforms stop there.
+    // A server has no use for one, and stopping there leaves no entity to expand or load.
     static void onDocumentType(void* self, const char* /*name*/, const char* /*system*/,
                                const char* /*public*/, int /*hasInternalSubset*/) {
         XML_StopParser(static_cast<Pass*>(self)->parser_.get(), XML_FALSE);

@@ -1,14 +1,19 @@
-// Prints the elements that the XML parser reports for each file named, one line each, so that the parsers
-// of two platforms can be compared file by file.
+// Prints the elements that the XML parser reports for each file named, or each file of a folder named, one
+// line each, so that the parsers of two platforms can be compared file by file.
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "bwexpat/XmlParser.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class Printer : public bwexpat::IXmlParserHandler {
 public:
@@ -35,19 +40,31 @@ private:
     }
 };
 
+/// The files that `argument` names: itself, or those of the folder, in the order of their names.
+std::vector<fs::path> filesOf(const fs::path& argument) {
+    if (!fs::is_directory(argument)) return {argument};
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(argument)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        std::ifstream file(argv[i], std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "cannot read %s\n", argv[i]);
-            return 1;
+        for (const fs::path& path : filesOf(argv[i])) {
+            std::ifstream file(path, std::ios::binary);
+            if (!file) {
+                std::fprintf(stderr, "cannot read %s\n", path.generic_string().c_str());
+                return 1;
+            }
+            const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+            // The same path on both platforms, which join a folder's files with separators of their own.
+            std::printf("== %s\n", path.generic_string().c_str());
+            Printer printer;
+            bwexpat::XmlParser::Parse(text.c_str(), static_cast<int>(text.size()), &printer);
         }
-        const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        std::printf("== %s\n", argv[i]);
-        Printer printer;
-        bwexpat::XmlParser::Parse(text.c_str(), static_cast<int>(text.size()), &printer);
     }
     return 0;
 }

@@ -1,12 +1,14 @@
 // Times the XML parser on documents of several shapes at two sizes, and fails when the time of a shape grows
 // clearly faster than its size: a server's update is read on the delivery thread, so one that is merely large
-// must not hold up every table. Usage: xml_growth [BYTES], the smaller size.
+// must not hold up every table. Then times each file named, which must end with the element `z`, so that two
+// platforms can be compared on the same documents. Usage: xml_growth [FILE...]
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -98,14 +100,18 @@ double secondsToParse(const std::string& document) {
 
 /// The shortest time of a few runs on each document. The documents take turns, so that a spell in which the
 /// machine is busy slows the runs of both.
-std::array<double, 2> shortestSecondsToParse(const std::array<std::string, 2>& documents) {
+template <std::size_t N>
+std::array<double, N> shortestSecondsToParse(const std::array<std::string, N>& documents) {
     constexpr int kRuns = 5;
-    std::array<double, 2> shortest;
+    std::array<double, N> shortest;
     shortest.fill(std::numeric_limits<double>::infinity());
     for (int run = 0; run < kRuns; ++run) {
         for (std::size_t i = 0; i < documents.size(); ++i) {
             const double seconds = secondsToParse(documents[i]);
-            if (seconds < 0) return {seconds, seconds};
+            if (seconds < 0) {
+                shortest.fill(seconds);
+                return shortest;
+            }
             shortest[i] = std::min(shortest[i], seconds);
         }
     }
@@ -116,29 +122,43 @@ std::array<double, 2> shortestSecondsToParse(const std::array<std::string, 2>& d
 
 int main(int argc, char** argv) {
     // Large enough that the plain shape takes milliseconds, so that a quadratic one stands out by far.
-    const std::size_t small = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : std::size_t{64} * 1024;
+    constexpr std::size_t kSmall = std::size_t{64} * 1024;
     constexpr std::size_t kFactor = 8;
     // Linear time grows as the size, quadratic time as its square; this lies well between them.
     constexpr double kMostGrowth = 3.0 * kFactor;
 
-    std::printf("%-26s %10s %8s %10s %8s %7s\n", "shape", "small, ms", "/plain", "large, ms", "/plain",
-                "growth");
+    std::printf("%10s %8s %10s %8s %7s  %s\n", "small, ms", "/plain", "large, ms", "/plain", "growth",
+                "shape");
     std::array<double, 2> plain = {};
     bool passed = true;
     for (const Shape& shape : kShapes) {
-        const auto seconds = shortestSecondsToParse({shape.build(small), shape.build(small * kFactor)});
+        const auto seconds =
+            shortestSecondsToParse(std::array{shape.build(kSmall), shape.build(kSmall * kFactor)});
         if (&shape == kShapes) plain = seconds;
         if (seconds[0] < 0 || seconds[1] < 0) {
-            std::printf("%-26s stopped before its end\n", shape.name);
+            std::printf("%-46s  %s\n", "stopped before its end", shape.name);
             passed = false;
             continue;
         }
         const double growth = seconds[1] / seconds[0];
-        std::printf("%-26s %10.2f %8.2f %10.2f %8.2f %7.2f%s\n", shape.name, seconds[0] * 1e3,
-                    seconds[0] / plain[0], seconds[1] * 1e3, seconds[1] / plain[1], growth,
-                    growth > kMostGrowth ? "  grows too fast" : "");
+        std::printf("%10.2f %8.2f %10.2f %8.2f %7.2f  %s%s\n", seconds[0] * 1e3, seconds[0] / plain[0],
+                    seconds[1] * 1e3, seconds[1] / plain[1], growth, shape.name,
+                    growth > kMostGrowth ? ": grows too fast" : "");
         passed = passed && growth <= kMostGrowth;
     }
     if (!passed) std::printf("A shape was not read whole, or grew more than %.0f times\n", kMostGrowth);
+
+    if (argc > 1) std::printf("\n%10s  %s\n", "ms", "document");
+    for (int i = 1; i < argc; ++i) {
+        std::ifstream file(argv[i], std::ios::binary);
+        const std::string document{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        const double seconds = file ? shortestSecondsToParse(std::array{document})[0] : -1;
+        if (seconds < 0) {
+            std::printf("%10s  %s\n", "unread", argv[i]);
+            passed = false;
+        } else {
+            std::printf("%10.2f  %s\n", seconds * 1e3, argv[i]);
+        }
+    }
     return passed ? 0 : 1;
 }
