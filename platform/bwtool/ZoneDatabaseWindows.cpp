@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "bwtool/ZoneDatabase.h"
+#include "bwtool/ZoneDatabaseWindows.h"
 
 namespace bwtool::detail {
 namespace {
@@ -135,13 +136,17 @@ private:
     std::map<WORD, TIME_ZONE_INFORMATION> years_;  // Guarded by mutex_; no entry is erased.
 };
 
+}  // namespace
+
 TimeZone fromSystem(const DYNAMIC_TIME_ZONE_INFORMATION& zone) {
+    // With automatic daylight time switched off, the system's clock keeps standard time all year.
+    if (zone.DynamicDaylightTimeDisabled) {
+        return TimeZone([offset = minutesAhead(zone.Bias)](std::chrono::sys_seconds) { return offset; });
+    }
     return TimeZone([rules = std::make_shared<YearRules>(zone)](std::chrono::sys_seconds utc) {
         return rules->offsetAt(utc);
     });
 }
-
-}  // namespace
 
 std::optional<TimeZone> loadZone(const std::string& name) {
     const auto windowsName = windowsNameOf(name);
