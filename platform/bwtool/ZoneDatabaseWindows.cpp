@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "bwtool/ZoneDatabase.h"
+#include "bwtool/ZoneDatabaseWindows.h"
 
 namespace bwtool::detail {
 namespace {
@@ -65,12 +66,28 @@ std::chrono::sys_seconds fromSystemTime(const SYSTEMTIME& parts) {
            std::chrono::minutes(parts.wMinute) + std::chrono::seconds(parts.wSecond);
 }
 
+// Windows counts the minutes that UTC is ahead of the zone.
+std::chrono::seconds minutesAhead(LONG bias) { return std::chrono::minutes{-bias}; }
+
+/// The rules that the system gives with a zone, in the fields with which its description begins.
+TIME_ZONE_INFORMATION ownRulesOf(const DYNAMIC_TIME_ZONE_INFORMATION& zone) {
+    TIME_ZONE_INFORMATION rules{};
+    rules.Bias = zone.Bias;
+    std::copy(std::begin(zone.StandardName), std::end(zone.StandardName), std::begin(rules.StandardName));
+    rules.StandardDate = zone.StandardDate;
+    rules.StandardBias = zone.StandardBias;
+    std::copy(std::begin(zone.DaylightName), std::end(zone.DaylightName), std::begin(rules.DaylightName));
+    rules.DaylightDate = zone.DaylightDate;
+    rules.DaylightBias = zone.DaylightBias;
+    return rules;
+}
+
 /// The rules of one zone, which can change from year to year. Each year's are read once, since reading them
 /// is slow; the years that a date can reach are few enough to keep them all.
 class YearRules {
 public:
     explicit YearRules(const DYNAMIC_TIME_ZONE_INFORMATION& zone)
-        : standardOffset_(minutesAhead(zone.Bias)), zone_(zone) {}
+        : ownRules_(ownRulesOf(zone)), zone_(zone) {}
 
     std::chrono::seconds offsetAt(std::chrono::sys_seconds utc) {
         // No zone is a day ahead of UTC, so no year later than this one has begun in it.
@@ -85,16 +102,14 @@ private:
     /// when the standard offset changes, the year before holds until the next has begun.
     std::chrono::sys_seconds beginningOf(WORD year) {
         const std::chrono::sys_days newYear = std::chrono::year(year) / std::chrono::January / 1;
-        const TIME_ZONE_INFORMATION* const rules = forYear(year);
-        return newYear - (rules ? minutesAhead(rules->Bias) : standardOffset_);
+        return newYear - minutesAhead(forYear(year).Bias);
     }
 
-    std::chrono::seconds offsetBy(const TIME_ZONE_INFORMATION* rules, std::chrono::sys_seconds utc) const {
-        if (!rules) return standardOffset_;
+    static std::chrono::seconds offsetBy(const TIME_ZONE_INFORMATION& rules, std::chrono::sys_seconds utc) {
         const SYSTEMTIME utcParts = toSystemTime(utc);
         SYSTEMTIME localParts{};
         // Before the years that Windows counts, the zone's standard offset.
-        if (!SystemTimeToTzSpecificLocalTime(rules, &utcParts, &localParts)) return minutesAhead(rules->Bias);
+        if (!SystemTimeToTzSpecificLocalTime(&rules, &utcParts, &localParts)) return minutesAhead(rules.Bias);
         return fromSystemTime(localParts) - utc;
     }
 
@@ -103,34 +118,35 @@ private:
         return static_cast<WORD>(static_cast<int>(day.year()));
     }
 
-    // Windows counts the minutes that UTC is ahead of the zone.
-    static std::chrono::seconds minutesAhead(LONG bias) { return std::chrono::minutes{-bias}; }
-
-    /// Null when the system cannot read that year's rules. A year's rules never change once read, so the
-    /// pointer may be read without the lock.
-    const TIME_ZONE_INFORMATION* forYear(WORD year) {
+    /// A year whose rules the system cannot read keeps the rules given with the zone: Wine reads none for a
+    /// zone without a key name. Once read, a year's rules never change, so they may be read without the lock.
+    const TIME_ZONE_INFORMATION& forYear(WORD year) {
         const std::scoped_lock lock(mutex_);
-        auto [entry, added] = years_.try_emplace(year);
+        auto [entry, added] = years_.try_emplace(year, ownRules_);
         if (added) {
             TIME_ZONE_INFORMATION rules{};
             if (GetTimeZoneInformationForYear(year, &zone_, &rules)) entry->second = rules;
         }
-        return entry->second ? &*entry->second : nullptr;
+        return entry->second;
     }
 
-    const std::chrono::seconds standardOffset_;
+    const TIME_ZONE_INFORMATION ownRules_;
     std::mutex mutex_;
-    DYNAMIC_TIME_ZONE_INFORMATION zone_;  // Guarded by mutex_, since the call takes it as mutable.
-    std::map<WORD, std::optional<TIME_ZONE_INFORMATION>> years_;  // Guarded by mutex_; no entry is erased.
+    DYNAMIC_TIME_ZONE_INFORMATION zone_;           // Guarded by mutex_, since the call takes it as mutable.
+    std::map<WORD, TIME_ZONE_INFORMATION> years_;  // Guarded by mutex_; no entry is erased.
 };
 
+}  // namespace
+
 TimeZone fromSystem(const DYNAMIC_TIME_ZONE_INFORMATION& zone) {
+    // With automatic daylight time switched off, the system's clock keeps standard time all year.
+    if (zone.DynamicDaylightTimeDisabled) {
+        return TimeZone([offset = minutesAhead(zone.Bias)](std::chrono::sys_seconds) { return offset; });
+    }
     return TimeZone([rules = std::make_shared<YearRules>(zone)](std::chrono::sys_seconds utc) {
         return rules->offsetAt(utc);
     });
 }
-
-}  // namespace
 
 std::optional<TimeZone> loadZone(const std::string& name) {
     const auto windowsName = windowsNameOf(name);

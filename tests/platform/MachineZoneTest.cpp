@@ -1,0 +1,44 @@
+// CTest starts this program in Cairo's zone, on Linux and under Wine alike. Wine gives that zone no key name,
+// so Windows cannot read its rules year by year there, and the zone must still keep its daylight time.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bwtool/TimeZone.h"
+
+namespace bwtool {
+namespace {
+
+std::string text(const date& moment) {
+    const DateParts parts = moment.get();
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d", parts.year, parts.month, parts.day,
+                  parts.hour, parts.minute);
+    return buffer;
+}
+
+// Wine gives the rules of the current year for every year, so the moments keep far from the changes of the
+// clocks, which move from year to year.
+TEST(MachineZone, KeepsCairosDaylightTime) {
+    ASSERT_STREQ(std::getenv("TZ"), "Africa/Cairo") << "CTest starts this program in Cairo's zone";
+    const struct {
+        const char* season;
+        date utc;
+        date local;
+    } cases[] = {
+        {"summer", date(2026, 7, 1, 12, 0, 0), date(2026, 7, 1, 15, 0, 0)},
+        {"winter", date(2026, 1, 15, 12, 0, 0), date(2026, 1, 15, 14, 0, 0)},
+        {"New Year", date(2026, 12, 31, 22, 30, 0), date(2027, 1, 1, 0, 30, 0)},
+    };
+    const TimeZone zone = CTimeZoneHelper::getInst().getLocalTimeZone();
+    for (const auto& [season, utc, local] : cases) {
+        EXPECT_EQ(text(zone.fromUtc(utc)), text(local)) << season;
+        EXPECT_EQ(text(zone.toUtc(local)), text(utc)) << season;
+    }
+}
+
+}  // namespace
+}  // namespace bwtool
