@@ -17,10 +17,24 @@ file(RELATIVE_PATH includedir_from_libdir ${CMAKE_INSTALL_FULL_LIBDIR} ${CMAKE_I
 configure_file(cmake/quillmark2.pc.in quillmark2.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/quillmark2.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
-# On Windows the DLLs travel with the runtime DLLs that they load, and `cpack -G ZIP` packs the installed
-# tree for a Windows developer to unpack.
+# On Windows the DLLs travel with the runtime DLLs that they load, and `cpack -G ZIP` installs the tree and
+# packs it for a Windows developer to unpack.
 if(WIN32)
   install(FILES ${QUILLMARK_RUNTIME_DLLS} TYPE BIN)
+  # The runtime DLLs come with their debug sections, most of their size. They are stripped with the libraries,
+  # by cpack and by `cmake --install --strip`, while the build tree keeps its symbols for the debugger.
+  foreach(dll IN LISTS QUILLMARK_RUNTIME_DLLS)
+    cmake_path(GET dll FILENAME name)
+    set(installed "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${name}")
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" \"${installed}\" COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+  endforeach()
+  foreach(license IN LISTS QUILLMARK_LICENSES)
+    string(REGEX MATCH "^([^=]+)=(.+)$" license ${license})
+    install(FILES ${CMAKE_MATCH_2} DESTINATION licenses RENAME ${CMAKE_MATCH_1}.txt)
+  endforeach()
+  set(CPACK_STRIP_FILES ON)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
   include(CPack)

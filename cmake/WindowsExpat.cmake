@@ -22,6 +22,7 @@ if(QUILLMARK_EXPAT_SOURCE_DIR)
   # Expat is compiled with its own flags, not with this project's warnings.
   set_property(TARGET expat PROPERTY COMPILE_OPTIONS "")
   add_library(EXPAT::EXPAT ALIAS expat)
+  list(APPEND QUILLMARK_LICENSES expat=${QUILLMARK_EXPAT_SOURCE_DIR}/COPYING)
   return()
 endif()
 
@@ -32,6 +33,9 @@ if(NOT expat_FOUND)
     "under the toolchain's roots (CMAKE_FIND_ROOT_PATH).")
 endif()
 add_library(EXPAT::EXPAT ALIAS expat::expat)
+# Expat's package does not carry its licence, which Debian's package for the host does.
+set(QUILLMARK_EXPAT_LICENSE /usr/share/doc/libexpat1-dev/copyright CACHE FILEPATH "Expat's licence, for a found expat")
+list(APPEND QUILLMARK_LICENSES expat=${QUILLMARK_EXPAT_LICENSE})
 # An expat DLL ships beside the library's.
 get_target_property(expat_type expat::expat TYPE)
 if(expat_type STREQUAL SHARED_LIBRARY)
