@@ -2,21 +2,59 @@
 
 #include <expat.h>
 
+#include <cstddef>
 #include <exception>
 #include <memory>
 #include <new>
 #include <string>
 #include <string_view>
 
+#include "bwtool/ThreadSlot.h"
+
 namespace bwexpat {
 namespace {
 
-/// One run of expat. It stops at a document type, so it expands no entity and loads nothing from outside.
-class Pass {
+void freeParser(XML_ParserStruct* parser) { XML_ParserFree(parser); }
+
+struct ParserFree {
+    void operator()(XML_ParserStruct* parser) const { freeParser(parser); }
+};
+using OwnedParser = std::unique_ptr<XML_ParserStruct, ParserFree>;
+
+// Each thread keeps the parser that it used last, and resets it for the next document. Expat keeps its
+// buffers through a reset; a new parser would allocate them again, which on Windows maps fresh pages for each
+// large one.
+using KeptParser = bwtool::ThreadSlot<XML_ParserStruct, &freeParser>;
+
+// A parser that read a larger document, or one of more names, is freed instead: what it keeps grows with the
+// one, and the time that its reset takes with the other, and both should stay what an ordinary update needs.
+constexpr std::size_t kLargestKeptDocument = std::size_t{1} << 20;
+constexpr std::size_t kMostKeptNames = 1024;
+
+/// The runs of expat over one text, on the thread's kept parser. It stops at a document type, so it expands
+/// no entity and loads nothing from outside.
+class Reader {
 public:
-    explicit Pass(const std::string& encoding)
-        : parser_(XML_ParserCreate(encoding.empty() ? nullptr : encoding.c_str()), &XML_ParserFree) {
+    explicit Reader(std::size_t textBytes)
+        : parser_(KeptParser::get()), small_(textBytes <= kLargestKeptDocument) {
+        // Taken from the slot while in use, in case a handler parses another text on the same thread.
+        KeptParser::set(nullptr);
+    }
+
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    ~Reader() {
+        if (small_ && names_ <= kMostKeptNames && !KeptParser::get()) KeptParser::set(parser_.release());
+    }
+
+    /// Starts a document in `encoding`, or in the one that it declares if that is empty.
+    void begin(const std::string& encoding) {
+        const char* const name = encoding.empty() ? nullptr : encoding.c_str();
+        if (!parser_ || !XML_ParserReset(parser_.get(), name)) parser_.reset(XML_ParserCreate(name));
         if (!parser_) throw std::bad_alloc();
+        declaredEncoding_.clear();
+        // A reset clears the handlers too.
         XML_SetUserData(parser_.get(), this);
         XML_SetXmlDeclHandler(parser_.get(), &onDeclaration);
         XML_SetStartElementHandler(parser_.get(), &onStartElement);
@@ -30,7 +68,7 @@ public:
         if (failure_) std::rethrow_exception(failure_);
     }
 
-    /// What follows the root element of `text`, if that is what stopped the parse.
+    /// What follows the root element of `text`, if that is what stopped the document.
     std::string_view textAfterRoot(std::string_view text) const {
         if (XML_GetErrorCode(parser_.get()) != XML_ERROR_JUNK_AFTER_DOC_ELEMENT) return {};
         return text.substr(static_cast<std::size_t>(XML_GetCurrentByteIndex(parser_.get())));
@@ -40,27 +78,31 @@ public:
 
 private:
     static void onDeclaration(void* self, const char* /*version*/, const char* encoding, int /*standalone*/) {
-        if (encoding) static_cast<Pass*>(self)->declaredEncoding_ = encoding;
+        if (encoding) static_cast<Reader*>(self)->declaredEncoding_ = encoding;
     }
 
     // A server has no use for one, and stopping there leaves no entity to expand or load.
     static void onDocumentType(void* self, const char* /*name*/, const char* /*system*/,
                                const char* /*public*/, int /*hasInternalSubset*/) {
-        XML_StopParser(static_cast<Pass*>(self)->parser_.get(), XML_FALSE);
+        XML_StopParser(static_cast<Reader*>(self)->parser_.get(), XML_FALSE);
     }
 
     static void onStartElement(void* self, const char* name, const char** attributes) {
-        auto& pass = *static_cast<Pass*>(self);
+        auto& reader = *static_cast<Reader*>(self);
+        for (const char** attribute = attributes; *attribute; attribute += 2) ++reader.names_;
+        ++reader.names_;
         try {
-            if (pass.handler_) pass.handler_->startElement(name, attributes);
+            if (reader.handler_) reader.handler_->startElement(name, attributes);
         } catch (...) {
             // An exception must not pass through expat's C frames.
-            pass.failure_ = std::current_exception();
-            XML_StopParser(pass.parser_.get(), XML_FALSE);
+            reader.failure_ = std::current_exception();
+            XML_StopParser(reader.parser_.get(), XML_FALSE);
         }
     }
 
-    std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser_;
+    OwnedParser parser_;
+    const bool small_;
+    std::size_t names_ = 0;  // Of elements and attributes, each of which can add a name to expat's tables.
     IXmlParserHandler* handler_ = nullptr;
     std::string declaredEncoding_;
     std::exception_ptr failure_;
@@ -71,15 +113,16 @@ private:
 void XmlParser::Parse(const char* text, int length, IXmlParserHandler* handler) {
     if (!text || length <= 0 || !handler) return;
     const std::string_view whole(text, static_cast<std::size_t>(length));
-    Pass document("");
-    document.feed(whole, handler);
+    Reader reader(whole.size());
+    reader.begin("");
+    reader.feed(whole, handler);
 
     // Expat stops after the first root, so its siblings are read as the children of a root of our own.
-    const std::string_view siblings = document.textAfterRoot(whole);
+    const std::string_view siblings = reader.textAfterRoot(whole);
     if (siblings.empty()) return;
-    Pass sequence(document.declaredEncoding());
-    sequence.feed("<sequence>", nullptr);
-    sequence.feed(siblings, handler);
+    reader.begin(std::string(reader.declaredEncoding()));
+    reader.feed("<sequence>", nullptr);
+    reader.feed(siblings, handler);
 }
 
 }  // namespace bwexpat

@@ -66,6 +66,31 @@ TEST(XmlParser, AnExceptionFromTheHandlerReachesTheCallerAndEndsTheParse) {
     EXPECT_EQ(thrower.seen, "ab");
 }
 
+// A thread reads each text with the parser that read its last, which must start afresh each time.
+TEST(XmlParser, ReadsEachTextAfreshWhateverTheThreadReadBefore) {
+    const std::string latin1 = "<?xml version='1.0' encoding='ISO-8859-1'?><a x='\xE9'/><b/>";
+    const std::string utf8 = "<a x='\xC3\xA9'/><b/>";
+    EXPECT_EQ(elementsOf(latin1), "<a x \xC3\xA9<b");
+    EXPECT_EQ(elementsOf(utf8), "<a x \xC3\xA9<b") << "after a text in Latin-1";
+    EXPECT_EQ(elementsOf("<!DOCTYPE a><a/>"), "");
+    EXPECT_EQ(elementsOf(utf8), "<a x \xC3\xA9<b") << "after a document type";
+    EXPECT_EQ(elementsOf("<a x='1' x='2'/>"), "");
+    EXPECT_EQ(elementsOf(utf8), "<a x \xC3\xA9<b") << "after an error";
+
+    struct Nested : IXmlParserHandler {
+        void startElement(const char* name, const char** /*attributes*/) override {
+            seen.append("<").append(name);
+            if (seen != "<a") return;
+            const std::string inner = elementsOf("<?xml version='1.0' encoding='ISO-8859-1'?><n x='\xE9'/>");
+            seen.append("(").append(inner).append(")");
+        }
+        std::string seen;
+    } nested;
+    XmlParser::Parse(utf8.c_str(), static_cast<int>(utf8.size()), &nested);
+    EXPECT_EQ(nested.seen, "<a(<n x \xC3\xA9)<b") << "a text read while another is";
+    EXPECT_EQ(elementsOf(utf8), "<a x \xC3\xA9<b") << "after a text read inside another";
+}
+
 TEST(XmlParser, ADocumentTypeEndsTheParseAndNothingIsLoaded) {
     const std::string file = std::filesystem::absolute("external-entity.xml").string();
     std::ofstream(file) << "<secret/>";
