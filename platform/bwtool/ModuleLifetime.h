@@ -11,8 +11,9 @@ namespace bwtool {
 
 /// Whether the process is ending, as Windows says while it runs what is left on the ending thread: that
 /// thread's fiber-local actions, then the unload of each DLL. It has ended every other thread by then,
-/// perhaps inside a lock, so nothing may wait for one; nor does anything need freeing. Always false on Linux,
-/// where neither runs at the end of the process.
+/// perhaps inside a lock, so nothing may wait for one; nor does anything need freeing. Always false on Linux:
+/// there the ending thread's own end actions never run, and the unload runs while the other threads still do,
+/// so that a lock that one of them holds is still given back.
 bool processIsEnding();
 
 }  // namespace bwtool

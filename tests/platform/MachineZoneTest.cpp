@@ -3,22 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "bwtool/TimeZone.h"
+#include "support/MinuteText.h"
 
 namespace bwtool {
 namespace {
-
-std::string text(const date& moment) {
-    const DateParts parts = moment.get();
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d", parts.year, parts.month, parts.day,
-                  parts.hour, parts.minute);
-    return buffer;
-}
 
 // Wine gives the rules of the current year for every year, so the moments keep far from the changes of the
 // clocks, which move from year to year.
@@ -35,8 +26,8 @@ TEST(MachineZone, KeepsCairosDaylightTime) {
     };
     const TimeZone zone = CTimeZoneHelper::getInst().getLocalTimeZone();
     for (const auto& [season, utc, local] : cases) {
-        EXPECT_EQ(text(zone.fromUtc(utc)), text(local)) << season;
-        EXPECT_EQ(text(zone.toUtc(local)), text(utc)) << season;
+        EXPECT_EQ(minuteText(zone.fromUtc(utc)), minuteText(local)) << season;
+        EXPECT_EQ(minuteText(zone.toUtc(local)), minuteText(utc)) << season;
     }
 }
 

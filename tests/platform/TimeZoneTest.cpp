@@ -2,19 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <string>
+#include "support/MinuteText.h"
 
 namespace bwtool {
 namespace {
-
-std::string text(const date& moment) {
-    const DateParts parts = moment.get();
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d", parts.year, parts.month, parts.day,
-                  parts.hour, parts.minute);
-    return buffer;
-}
 
 TEST(TimeZone, FollowsTheChangesOfTheClocks) {
     const auto zone = CTimeZoneHelper::getInst().getTimeZoneByOlson("America/New_York");
@@ -53,8 +44,8 @@ TEST(TimeZone, ReadsAMomentByTheRulesOfItsLocalYear) {
     for (const auto& [name, utc, local] : cases) {
         const auto zone = CTimeZoneHelper::getInst().getTimeZoneByOlson(name);
         ASSERT_TRUE(zone) << name;
-        EXPECT_EQ(text(zone->fromUtc(utc)), text(local)) << name << " from " << text(utc);
-        EXPECT_EQ(text(zone->toUtc(local)), text(utc)) << name << " from " << text(local);
+        EXPECT_EQ(minuteText(zone->fromUtc(utc)), minuteText(local)) << name << " from " << minuteText(utc);
+        EXPECT_EQ(minuteText(zone->toUtc(local)), minuteText(utc)) << name << " from " << minuteText(local);
     }
 }
 
