@@ -17,8 +17,10 @@ class IQmkTimeConverter;
 /// Releasing the last reference ends the login without announcing it. Outside a callback, that release waits
 /// for callbacks that are still running (up to 30 seconds; for a table callback without a limit), so do not
 /// hold a lock that they take. Until it returns they may call the session, but not add a reference to it.
+/// It joins the session's threads: once it returns, none of them is running, unless a callback outlasted it.
 /// Inside a callback it waits only for a table callback: a message that is being delivered, on this thread or
-/// another, may still reach the response listeners afterwards, and they must not call the session then.
+/// another, may still reach the response listeners afterwards, and they must not call the session then. The
+/// threads that it cannot wait for end by themselves, and the library joins them later.
 class IQmkSession : public IAddRef {
 public:
     /// The rules of the current login, which the caller releases. Null when not logged in, and after a login

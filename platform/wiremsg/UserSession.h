@@ -51,8 +51,10 @@ public:
 
 /// The client's end of one connection. Safe from any thread.
 ///
-/// No operation calls a listener or waits for one, so a session may be closed and freed from anywhere, its
-/// own delivery thread included. A call that is under way then runs to its end, with its listener kept alive.
+/// No operation calls a listener, and only freeing waits for one: it joins the session's delivery thread, and
+/// so waits for a listener call that is under way on it. Do not free a session where that listener may wait
+/// for the caller. A session may also be freed on its own delivery thread; the call under way then runs to
+/// its end, with its listener kept alive, and the module joins the thread once it has ended.
 class IUserSession : public IObject {
 public:
     /// What `login` and `loginPriceFeed` return on success.

@@ -5,12 +5,14 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
+
+#include "bwtool/JoinedThread.h"
 
 namespace quillmark::threading {
 
-/// A job on a thread of its own. Hold it in a `std::shared_ptr`: the thread keeps one too, so a job that
-/// nobody waits for runs to its end and is destroyed then.
+/// A job on a thread of its own. Hold it in a `std::shared_ptr`: the thread keeps one too while the job runs,
+/// so that the job may release its owner. The owner ends the thread with `stop`, or by letting the job go
+/// once it has run; a job that its owner gives up while it still runs is joined by the library when it ends.
 class AThread : public std::enable_shared_from_this<AThread> {
 public:
     /// How long an owner waits for a job before it lets the job finish alone.
@@ -21,9 +23,12 @@ public:
     /// True when a thread was started, now or before; false when none can be made.
     virtual bool start();
 
-    /// Asks the job to stop and waits for it; false when it is still running after `timeout`.
-    /// On the job's own thread it returns true at once.
+    /// Asks the job to stop, waits for it, and joins its thread; false when it is still running after
+    /// `timeout`. On the job's own thread it returns true at once, and the thread is joined after it ends.
     virtual bool stop(std::chrono::milliseconds timeout);
+
+    /// Joins the thread if the job has ended, as `stop` does; false while the job runs.
+    bool joinIfEnded();
 
 protected:
     /// Returned by `run` when the job is never to be started again.
@@ -35,12 +40,14 @@ protected:
 
 private:
     void threadProc();
+    bool joinOnceEnded(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds timeout);
 
     std::atomic<bool> stopRequested_{false};
 
     std::mutex mutex_;  // Guards everything below.
     std::condition_variable ended_;
-    std::thread::id threadId_;  // Of the running thread; none while there is none.
+    bwtool::JoinedThread thread_;  // The latest, until it is joined.
+    bool running_ = false;
     bool started_ = false;
 };
 

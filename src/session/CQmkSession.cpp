@@ -46,17 +46,22 @@ CQmkSession::~CQmkSession() {
     std::unique_lock lock(mutex_);
     loan_.reset();
     auto last = std::exchange(communicator_, nullptr);
-    const auto job = loginJob_;
+    const threading::JobList loginJobs = std::exchange(loginJobs_, {});
+    threading::JobList priceJobs;
     lock.unlock();
     {
         const CallbackScope scope;  // Keeps the end of the login from waiting without a limit.
         context_->announcer.unsubscribeAll();
         context_->responseListeners.clear();
-        if (last) last->abandon();
+        if (last) {
+            last->abandon();
+            priceJobs = last->takePriceFeedLogins();  // An ended login starts none.
+        }
         last.reset();
     }
-    // A thread that takes longer goes on alone: it holds all that it uses.
-    if (mayWait && job && job->stop(LoginJob::kStopWait)) loanReturned_.wait_for(LoginJob::kStopWait);
+    // A thread that takes longer goes on alone: it holds all that it uses, and is joined when it ends.
+    constexpr auto kWait = threading::AThread::kStopWait;
+    if (mayWait && loginJobs.stop(kWait) && priceJobs.stop(kWait)) loanReturned_.wait_for(kWait);
     switchDebugLogOff();
 }
 
@@ -82,7 +87,7 @@ void CQmkSession::login(const char* user, const char* password, const char* url,
     const auto current = std::make_shared<ServerCommunicator>(loan_, data, tableManagerMode_);
     const auto job = std::make_shared<LoginJob>(current, std::move(data));
     communicator_ = current;
-    loginJob_ = job;
+    loginJobs_.add(job);
     lock.unlock();
     if (!job->start()) current->onLoginFailed("");
 }

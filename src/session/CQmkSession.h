@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "common/JobList.h"
 #include "quillmark/Session.h"
 #include "session/LoginJob.h"
 #include "session/ServerCommunicator.h"
@@ -57,7 +58,7 @@ private:
     // The context as the logins get it. Null once the session is ending.
     std::shared_ptr<SessionContext> loan_;
     std::shared_ptr<ServerCommunicator> communicator_;
-    std::shared_ptr<LoginJob> loginJob_;
+    threading::JobList loginJobs_;
     QmkTableManagerMode tableManagerMode_ = QmkTableManagerMode::NONE;
 };
 

@@ -1,5 +1,6 @@
 // The one file of the library that depends on the platform: what runs when it is loaded and unloaded.
 
+#include "bwtool/JoinedThread.h"
 #include "bwtool/ModuleLifetime.h"
 #include "quillmark/Transport.h"
 #include "requests/CommandParamCatalog.h"
@@ -18,6 +19,8 @@ using wiremsg::ConnectionManagerEx;
 constexpr unsigned kReconnectAttempts = 10;
 constexpr unsigned kReloginAttempts = 15;
 constexpr int kTcpTimeoutMilliseconds = 180'000;
+// Bounded, because a callback that never returns must not keep the process from ending.
+constexpr std::chrono::milliseconds kHandedOnWait{2'000};
 
 [[gnu::constructor]] void onProcessAttach() { QmAtLoad(); }
 
@@ -51,6 +54,8 @@ void QmAtLoad() {
 
 void QmAtUnLoad() {
     ConnectionManagerEx::finalize(1);
+    // The threads that were released from their own callbacks, and so could not be joined there.
+    bwtool::JoinedThread::joinHandedOn(kHandedOnWait);
     quillmark::TableColumnCatalog::destroyInstance();
     quillmark::destroyCommandParams();
 }

@@ -12,19 +12,20 @@ constexpr int kOptionPricesOnly = 1022;
 }  // namespace
 
 int PriceFeedLoginJob::run() {
+    const auto communicator = std::move(communicator_);
     try {
-        logIn();
+        logIn(*communicator);
     } catch (const std::exception& failure) {
-        communicator_->onLoginFailed(failure.what(), attempt_);
+        communicator->onLoginFailed(failure.what(), attempt_);
     }
     return kRunOnce;
 }
 
-void PriceFeedLoginJob::logIn() {
+void PriceFeedLoginJob::logIn(ServerCommunicator& communicator) {
     const UserSessionPtr session =
         wiremsg::Owned<wiremsg::IUserSession>(wiremsg::ConnectionManagerEx::createUserSession(
             ticket_.url, ticket_.terminal, "PriceServer", "", "", "QMK2", ""));
-    if (!communicator_->adoptPriceSession(attempt_, session)) return;
+    if (!communicator.adoptPriceSession(attempt_, session)) return;
 
     wiremsg::TradingSessionDesc terminal;
     terminal.setID("VELT");
@@ -40,7 +41,7 @@ void PriceFeedLoginJob::logIn() {
         session->kLoggedIn) {
         throw wiremsg::GenericException(session->getLoginError());
     }
-    communicator_->completePriceFeedLogin(attempt_, session);
+    communicator.completePriceFeedLogin(attempt_, session);
 }
 
 }  // namespace quillmark

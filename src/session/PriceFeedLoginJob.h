@@ -27,9 +27,10 @@ public:
 
 private:
     int run() override;
-    void logIn();
+    void logIn(ServerCommunicator& communicator);
 
-    const std::shared_ptr<ServerCommunicator> communicator_;
+    // Given up when the job runs, since the communicator keeps the job.
+    std::shared_ptr<ServerCommunicator> communicator_;
     const ServerCommunicator::PriceAttempt attempt_;
     const Ticket ticket_;
 };

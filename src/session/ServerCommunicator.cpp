@@ -25,6 +25,11 @@ void ServerCommunicator::logout() {
 
 void ServerCommunicator::abandon() { end(Lock(mutex_), DISCONNECTING); }
 
+threading::JobList ServerCommunicator::takePriceFeedLogins() {
+    const Lock lock(mutex_);
+    return std::exchange(priceJobs_, {});
+}
+
 bool ServerCommunicator::sendRequest(IQmkRequest& request) {
     auto* const own = dynamic_cast<BaseRequest*>(&request);
     Lock lock(mutex_);
@@ -113,6 +118,7 @@ void ServerCommunicator::disconnect() {
     if (held.desk) held.desk->tablesManager().disconnect();
     if (held.trading.loggedIn) held.trading.session->prepareClose(1);
     if (held.trading.session) held.trading.session->close();
+    context_->endedLinks.keep({held.trading.session, held.price.session});
 }
 
 }  // namespace quillmark

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/JobList.h"
 #include "protocols/IProtocolProvider.h"
 #include "session/CMessageListener.h"
 #include "session/LoginData.h"
@@ -41,6 +42,8 @@ public:
     void logout();
     /// Ends the login whatever its state.
     void abandon();
+    /// The price logins' jobs that have not been joined, for the caller to stop.
+    threading::JobList takePriceFeedLogins();
     bool sendRequest(IQmkRequest& request);
     void setTradingSession(TradingSessionChoice choice);
 
@@ -136,6 +139,7 @@ private:
     bool ending_ = false;
     bool listening_ = false;  // The message listener is subscribed to the trading session.
     PriceAttempt priceAttempt_ = 0;
+    threading::JobList priceJobs_;
     Holdings held_;
 };
 

@@ -116,8 +116,9 @@ void ServerCommunicator::startPriceFeedLogin(Lock lock) {
     const PriceAttempt attempt = ++priceAttempt_;
     PriceFeedLoginJob::Ticket ticket{url_, intToString(trading.getTraderID()), trading.getSessionID(),
                                      trading.getTradingSessionDesc().getSubID(), held_.priceTerminal};
-    lock.unlock();
     const auto job = std::make_shared<PriceFeedLoginJob>(shared_from_this(), attempt, std::move(ticket));
+    priceJobs_.add(job);
+    lock.unlock();
     if (!job->start()) onLoginFailed("", attempt);
 }
 

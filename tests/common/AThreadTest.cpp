@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "support/ThreadLeakCheck.h"
 #include "support/Waiting.h"
 
 namespace quillmark::threading {
@@ -49,6 +50,7 @@ TEST(AThread, AJobThatOutlastsItsOwnerRunsToItsEnd) {
         stoppedItself = self->stop(1h);
     };
     job->start();
+    test::letThreadsEndAfterTheTest();
     EXPECT_FALSE(job->stop(1ms));
     job.reset();
     ownerIsGone.open();

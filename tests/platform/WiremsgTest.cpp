@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "support/ThreadLeakCheck.h"
 #include "support/Waiting.h"
 #include "wiremsg/ConnectionManager.h"
 #include "wiremsg/Server.h"
@@ -101,6 +102,7 @@ TEST_F(Wiremsg, ReloginFailsAfterTheConfiguredAttempts) {
 
 TEST_F(Wiremsg, SessionCanBeFreedOnItsOwnDeliveryThread) {
     logIn();
+    quillmark::test::letThreadsEndAfterTheTest();
     listener->action = [this] { session.reset(); };
     session->subscribeMessageListener(listener);
     server->peer->send(*message("A"));

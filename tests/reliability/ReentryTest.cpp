@@ -2,6 +2,7 @@
 
 #include "reliability/Occasions.h"
 #include "reliability/Reading.h"
+#include "support/ThreadLeakCheck.h"
 
 namespace quillmark::test {
 namespace {
@@ -107,8 +108,9 @@ protected:
                 for (const QmkTableType type : kAllTables) qmkAdopt(tables->getTable(type))->refresh();
                 return;
             case Action::LogOut: return session.logout();
-            case Action::ReleaseSession: return client.session.reset();
+            case Action::ReleaseSession: letThreadsEndAfterTheTest(); return client.session.reset();
             case Action::ReleaseEverything:
+                letThreadsEndAfterTheTest();
                 listeners.unsubscribe(trades.get());
                 trades.reset();
                 manager.reset();

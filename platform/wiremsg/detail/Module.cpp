@@ -1,8 +1,9 @@
 #include "wiremsg/detail/Module.h"
 
+#include <algorithm>
 #include <chrono>
-#include <thread>
 #include <utility>
+#include <vector>
 
 #include "wiremsg/detail/Peer.h"
 
@@ -17,8 +18,6 @@ namespace {
 
 // Bounded, because a listener that never returns must not keep the process from ending.
 constexpr std::chrono::seconds kFinalizeWait{2};
-
-thread_local bool onDeliveryThread = false;
 
 }  // namespace
 
@@ -42,16 +41,35 @@ void Module::init() {
 void Module::finalize(bool wait) {
     std::unique_lock lock(mutex_);
     initialised_ = false;
-    auto peers = running_;
+    std::vector<std::shared_ptr<Peer>> peers;
+    for (const auto& [peer, delivery] : deliveries_) peers.push_back(peer);
     lock.unlock();
     // The servers are not told: when the process ends, what they rest on may be gone already.
     for (const auto& peer : peers) peer->shutDown();
     peers.clear();
     if (!wait) return;
 
+    // A thread that finalizes from its own delivery, or whose listener does not return, is not waited for.
+    const auto deadline = std::chrono::steady_clock::now() + kFinalizeWait;
+    std::vector<bwtool::JoinedThread> ended;
     lock.lock();
-    const std::size_t ownThreads = onDeliveryThread ? 1 : 0;
-    threadEnded_.wait_for(lock, kFinalizeWait, [&] { return running_.size() <= ownThreads; });
+    deliveryEnded_.wait_until(lock, deadline, [this] {
+        return std::ranges::none_of(deliveries_, [](const auto& entry) {
+            return entry.second.running && !entry.second.thread.runsHere();
+        });
+    });
+    for (auto entry = deliveries_.begin(); entry != deliveries_.end();) {
+        if (entry->second.running) {
+            ++entry;
+        } else {
+            ended.push_back(std::move(entry->second.thread));
+            entry = deliveries_.erase(entry);
+        }
+    }
+    lock.unlock();
+    ended.clear();
+    bwtool::JoinedThread::joinHandedOn(
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
 }
 
 Settings Module::settings() const {
@@ -70,19 +88,31 @@ std::shared_ptr<IServer> Module::open(const std::shared_ptr<Peer>& peer) {
     const std::scoped_lock lock(mutex_);
     const auto found = servers_.find(peer->getClientInfo().url);
     if (!initialised_ || found == servers_.end()) return nullptr;
-    if (!running_.contains(peer)) {
-        std::thread(&Module::runDeliveryThread, this, peer).detach();
-        running_.insert(peer);
+    if (!deliveries_.contains(peer)) {
+        // The thread cannot report its end before it is listed: that takes the lock.
+        bwtool::JoinedThread thread([this, peer] { runDeliveryThread(peer); });
+        deliveries_[peer].thread = std::move(thread);
     }
     return found->second;
 }
 
+void Module::joinDeliveryThread(const std::shared_ptr<Peer>& peer) {
+    bwtool::JoinedThread thread;
+    {
+        const std::scoped_lock lock(mutex_);
+        const auto found = deliveries_.find(peer);
+        if (found == deliveries_.end()) return;
+        thread = std::move(found->second.thread);
+        deliveries_.erase(found);
+    }
+    thread.join();
+}
+
 void Module::runDeliveryThread(const std::shared_ptr<Peer>& peer) {
-    onDeliveryThread = true;
     peer->deliverUntilClosed();
     const std::scoped_lock lock(mutex_);
-    running_.erase(peer);
-    threadEnded_.notify_all();
+    if (const auto found = deliveries_.find(peer); found != deliveries_.end()) found->second.running = false;
+    deliveryEnded_.notify_all();
 }
 
 }  // namespace wiremsg::detail

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "wiremsg/ConnectionManager.h"
+#include "wiremsg/detail/Module.h"
 
 namespace wiremsg::detail {
 namespace {
@@ -16,6 +17,11 @@ std::optional<std::string> lookUp(const Properties& properties, std::string_view
 }
 
 }  // namespace
+
+UserSession::~UserSession() {
+    close();
+    Module::instance().joinDeliveryThread(peer_);
+}
 
 bool UserSession::connect() {
     auto greeting = peer_->connect();

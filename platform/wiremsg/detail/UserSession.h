@@ -13,7 +13,7 @@ namespace wiremsg::detail {
 class UserSession final : public IUserSession {
 public:
     explicit UserSession(ClientInfo info) : peer_(std::make_shared<Peer>(this, std::move(info))) {}
-    ~UserSession() override { close(); }
+    ~UserSession() override;
 
     bool connect() override;
     std::optional<std::string> getServerProperty(std::string_view name) const override;
