@@ -7,102 +7,119 @@
 #include <utility>
 #include <vector>
 
+#include "bwtool/ModuleLifetime.h"
+
 namespace bwtool {
 namespace detail {
 
-struct ThreadBody {
-    std::function<void()> run;
-    bool returned = false;  // Guarded by the hand-off's mutex.
+struct ThreadEntry {
+    std::function<void()> body;  // Only the thread itself touches it.
+    // Guarded by the module's mutex.
+    std::thread thread;  // Empty once somebody has taken it to join it.
+    bool returned = false;
+    bool handedOn = false;
 };
 
 }  // namespace detail
 namespace {
 
-using detail::ThreadBody;
+using detail::ThreadEntry;
 
-struct HandedOn {
-    std::thread thread;
-    std::shared_ptr<ThreadBody> body;
-};
+/// How long the unload waits for a handed-on thread that is still inside a callback.
+constexpr std::chrono::seconds kUnloadWait{2};
 
-/// The threads handed on, and the news that a body has returned. Never destroyed, because threads may still
-/// end while the process destroys its static objects.
-struct HandOff {
-    std::mutex mutex;  // Guards `threads` and each body's `returned`.
+/// The module's threads that nobody has joined yet. Never destroyed, because threads may still end while the
+/// process destroys its static objects.
+struct Threads {
+    std::mutex mutex;  // Guards `entries` and what each entry says it guards.
     std::condition_variable bodyReturned;
-    std::vector<HandedOn> threads;
+    std::vector<std::shared_ptr<ThreadEntry>> entries;
 };
 
-HandOff& handOff() {
-    static auto* const kHandOff = new HandOff;
-    return *kHandOff;
+Threads& threads() {
+    static auto* const kThreads = new Threads;
+    return *kThreads;
 }
 
-void runBody(ThreadBody& body) {
+void runBody(ThreadEntry& entry) {
     // What the body holds goes with it, so that its owner may be destroyed here, and hand this thread on.
-    std::exchange(body.run, nullptr)();
-    HandOff& off = handOff();
-    const std::scoped_lock lock(off.mutex);
-    body.returned = true;
-    off.bodyReturned.notify_all();
+    std::exchange(entry.body, nullptr)();
+    Threads& all = threads();
+    const std::scoped_lock lock(all.mutex);
+    entry.returned = true;
+    all.bodyReturned.notify_all();
+}
+
+/// Takes the thread of `entry` out of the list, for the caller to join outside the lock.
+std::thread takeOut(Threads& all, const std::shared_ptr<ThreadEntry>& entry) {
+    std::erase(all.entries, entry);
+    return std::move(entry->thread);
+}
+
+// On Linux this runs as the process ends, too; on Windows the process's end has ended the threads already.
+[[gnu::destructor]] void joinEndedAtUnload() {
+    if (!processIsEnding()) JoinedThread::joinEnded(kUnloadWait);
 }
 
 }  // namespace
 
 JoinedThread::JoinedThread(std::function<void()> body) {
-    joinHandedOn(std::chrono::milliseconds::zero());
-    body_ = std::make_shared<ThreadBody>(ThreadBody{std::move(body)});
-    thread_ = std::thread([shared = body_] { runBody(*shared); });
+    joinEnded(std::chrono::milliseconds::zero());
+    auto entry = std::make_shared<ThreadEntry>();
+    entry->body = std::move(body);
+    Threads& all = threads();
+    const std::scoped_lock lock(all.mutex);
+    all.entries.reserve(all.entries.size() + 1);
+    // The thread cannot mark its body returned before it is listed: that takes the lock.
+    entry->thread = std::thread([entry] { runBody(*entry); });
+    id_ = entry->thread.get_id();
+    all.entries.push_back(entry);
+    entry_ = std::move(entry);
 }
 
 JoinedThread& JoinedThread::operator=(JoinedThread&& other) noexcept {
     if (this != &other) {
         join();
-        thread_ = std::move(other.thread_);
-        body_ = std::move(other.body_);
+        entry_ = std::move(other.entry_);
+        id_ = std::exchange(other.id_, {});
     }
     return *this;
 }
 
 void JoinedThread::join() noexcept {
-    if (!thread_.joinable()) return;
+    if (!entry_) return;
     if (runsHere()) return handOn();
-    thread_.join();
-    body_.reset();
+    Threads& all = threads();
+    std::unique_lock lock(all.mutex);
+    std::thread thread = takeOut(all, std::exchange(entry_, nullptr));
+    id_ = {};
+    lock.unlock();
+    if (thread.joinable()) thread.join();  // Else the module has joined it already.
 }
 
 void JoinedThread::handOn() noexcept {
-    if (!thread_.joinable()) return;
-    HandOff& off = handOff();
-    const std::scoped_lock lock(off.mutex);
-    try {
-        off.threads.reserve(off.threads.size() + 1);
-    } catch (const std::bad_alloc&) {
-        thread_.detach();  // Only when memory has run out: the thread ends by itself all the same.
-        return;
-    }
-    off.threads.push_back({std::move(thread_), std::move(body_)});
+    if (!entry_) return;
+    Threads& all = threads();
+    const std::scoped_lock lock(all.mutex);
+    std::exchange(entry_, nullptr)->handedOn = true;
+    id_ = {};
 }
 
-void JoinedThread::joinHandedOn(std::chrono::milliseconds timeout) noexcept {
-    HandOff& off = handOff();
+void JoinedThread::joinEnded(std::chrono::milliseconds timeout) noexcept {
+    Threads& all = threads();
     const auto self = std::this_thread::get_id();
-    const auto canJoin = [&](const HandedOn& ending) {
-        return ending.body->returned && ending.thread.get_id() != self;
-    };
-    std::unique_lock lock(off.mutex);
-    off.bodyReturned.wait_for(lock, timeout, [&] {
-        return std::ranges::all_of(off.threads, [&](const HandedOn& ending) {
-            return ending.body->returned || ending.thread.get_id() == self;
+    std::unique_lock lock(all.mutex);
+    all.bodyReturned.wait_for(lock, timeout, [&] {
+        return std::ranges::none_of(all.entries, [&](const auto& entry) {
+            return entry->handedOn && !entry->returned && entry->thread.get_id() != self;
         });
     });
-    for (auto found = std::ranges::find_if(off.threads, canJoin); found != off.threads.end();
-         found = std::ranges::find_if(off.threads, canJoin)) {
-        std::swap(*found, off.threads.back());
-        HandedOn ending = std::move(off.threads.back());
-        off.threads.pop_back();
+    const auto hasEnded = [](const auto& entry) { return entry->returned; };
+    for (auto found = std::ranges::find_if(all.entries, hasEnded); found != all.entries.end();
+         found = std::ranges::find_if(all.entries, hasEnded)) {
+        std::thread thread = takeOut(all, std::shared_ptr(*found));
         lock.unlock();
-        ending.thread.join();
+        thread.join();
         lock.lock();
     }
 }

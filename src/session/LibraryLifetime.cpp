@@ -55,7 +55,7 @@ void QmAtLoad() {
 void QmAtUnLoad() {
     ConnectionManagerEx::finalize(1);
     // The threads that were released from their own callbacks, and so could not be joined there.
-    bwtool::JoinedThread::joinHandedOn(kHandedOnWait);
+    bwtool::JoinedThread::joinEnded(kHandedOnWait);
     quillmark::TableColumnCatalog::destroyInstance();
     quillmark::destroyCommandParams();
 }

@@ -38,27 +38,30 @@ TEST(JoinedThread, AThreadThatEndsItsOwnerIsJoinedByTheModule) {
     ownerIsSet.open();
     ASSERT_TRUE(ownerIsGone.wait());
     EXPECT_FALSE(owner);
-    JoinedThread::joinHandedOn(kDeadline);
+    JoinedThread::joinEnded(kDeadline);
     EXPECT_EQ(runningThreads(), before);
 }
 
 // So that the end of the process does not wait on a callback that never returns.
 TEST(JoinedThread, TheModuleWaitsOnlySoLongForAThreadInsideItsBody) {
     const int before = runningThreads();
+    Gate ownerIsSet;
     Gate ownerIsGone;
     Gate mayReturn;
     std::optional<JoinedThread> owner;
     owner.emplace([&] {
+        ownerIsSet.wait();
         owner.reset();
         ownerIsGone.open();
         mayReturn.wait();
     });
+    ownerIsSet.open();
     ASSERT_TRUE(ownerIsGone.wait());
-    JoinedThread::joinHandedOn(std::chrono::milliseconds(10));
+    JoinedThread::joinEnded(std::chrono::milliseconds(10));
     EXPECT_EQ(runningThreads(), before + 1);
 
     mayReturn.open();
-    JoinedThread::joinHandedOn(kDeadline);
+    JoinedThread::joinEnded(kDeadline);
     EXPECT_EQ(runningThreads(), before);
 }
 

@@ -68,7 +68,7 @@ void Module::finalize(bool wait) {
     }
     lock.unlock();
     ended.clear();
-    bwtool::JoinedThread::joinHandedOn(
+    bwtool::JoinedThread::joinEnded(
         std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
 }
 
