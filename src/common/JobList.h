@@ -19,6 +19,11 @@ public:
         jobs_.push_back(std::move(job));
     }
 
+    /// Takes over the jobs of `other`.
+    void add(JobList other) {
+        for (auto& job : other.jobs_) add(std::move(job));
+    }
+
     /// Stops each job and joins its thread; false when one is still running after `timeout`.
     bool stop(std::chrono::milliseconds timeout) const {
         return std::ranges::all_of(jobs_, [&](const auto& job) { return job->stop(timeout); });

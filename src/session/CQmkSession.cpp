@@ -46,8 +46,7 @@ CQmkSession::~CQmkSession() {
     std::unique_lock lock(mutex_);
     loan_.reset();
     auto last = std::exchange(communicator_, nullptr);
-    const threading::JobList loginJobs = std::exchange(loginJobs_, {});
-    threading::JobList priceJobs;
+    threading::JobList jobs = std::exchange(jobs_, {});
     lock.unlock();
     {
         const CallbackScope scope;  // Keeps the end of the login from waiting without a limit.
@@ -55,13 +54,13 @@ CQmkSession::~CQmkSession() {
         context_->responseListeners.clear();
         if (last) {
             last->abandon();
-            priceJobs = last->takePriceFeedLogins();  // An ended login starts none.
+            jobs.add(last->takePriceFeedLogins());  // An ended login starts none.
         }
         last.reset();
     }
     // A thread that takes longer goes on alone: it holds all that it uses, and is joined when it ends.
     constexpr auto kWait = threading::AThread::kStopWait;
-    if (mayWait && loginJobs.stop(kWait) && priceJobs.stop(kWait)) loanReturned_.wait_for(kWait);
+    if (mayWait && jobs.stop(kWait)) loanReturned_.wait_for(kWait);
     switchDebugLogOff();
 }
 
@@ -86,8 +85,10 @@ void CQmkSession::login(const char* user, const char* password, const char* url,
     if (!loan_ || !isDisconnected()) return;
     const auto current = std::make_shared<ServerCommunicator>(loan_, data, tableManagerMode_);
     const auto job = std::make_shared<LoginJob>(current, std::move(data));
+    // The login before has ended, and starts no more price logins.
+    if (communicator_) jobs_.add(communicator_->takePriceFeedLogins());
     communicator_ = current;
-    loginJobs_.add(job);
+    jobs_.add(job);
     lock.unlock();
     if (!job->start()) current->onLoginFailed("");
 }

@@ -58,7 +58,7 @@ private:
     // The context as the logins get it. Null once the session is ending.
     std::shared_ptr<SessionContext> loan_;
     std::shared_ptr<ServerCommunicator> communicator_;
-    threading::JobList loginJobs_;
+    threading::JobList jobs_;  // Of the logins, and of the logins to the price server that have ended.
     QmkTableManagerMode tableManagerMode_ = QmkTableManagerMode::NONE;
 };
 

@@ -118,7 +118,7 @@ void ServerCommunicator::disconnect() {
     if (held.desk) held.desk->tablesManager().disconnect();
     if (held.trading.loggedIn) held.trading.session->prepareClose(1);
     if (held.trading.session) held.trading.session->close();
-    context_->endedLinks.keep({held.trading.session, held.price.session});
+    context_->closedLinks.retire({held.trading.session, held.price.session});
 }
 
 }  // namespace quillmark

@@ -72,7 +72,10 @@ void ServerCommunicator::onTradingEvent(Lock lock, LinkEvent event) {
         held_.trading.down = true;
         setStatus(RECONNECTING);
         lock.unlock();
-        if (price) price->close();
+        if (price) {
+            price->close();
+            context_->closedLinks.retire({price});
+        }
         context_->announcer.announce();
     } else if (event == LinkEvent::Restored && held_.trading.down) {
         handleTradingReconnect(std::move(lock));
@@ -113,6 +116,7 @@ void ServerCommunicator::onPriceEvent(Lock lock, LinkEvent event) {
         const UserSessionPtr trading = held_.trading.session;
         lock.unlock();
         price->close();
+        context_->closedLinks.retire({price});
         trading->onPriceReloginFailed();
         context_->announcer.announce();
     }

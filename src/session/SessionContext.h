@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "protocols/PreEventResponseListener.h"
-#include "session/EndedLinks.h"
+#include "session/ClosedLinks.h"
 #include "session/ResponseListenerList.h"
 #include "session/ServerTimeListener.h"
 #include "session/StatusAnnouncer.h"
@@ -29,7 +29,7 @@ struct SessionContext {
     const QmkRef<PreEventResponseListener> instrumentUpdates = qmkMake<PreEventResponseListener>();
     const QmkRef<TimeConverter> timeConverter = qmkMake<TimeConverter>();
     std::atomic<int> priceUpdateMode{kReceivePrices};
-    EndedLinks endedLinks;
+    ClosedLinks closedLinks;
 };
 
 }  // namespace quillmark
