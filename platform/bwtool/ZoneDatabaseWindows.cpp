@@ -23,14 +23,6 @@ constexpr ZoneName kWindowsZoneNames[] = {
 #include "bwtool/WindowsZoneNames.inc"
 };
 
-std::optional<std::string_view> windowsNameOf(std::string_view name) {
-    const auto found =
-        std::lower_bound(std::begin(kWindowsZoneNames), std::end(kWindowsZoneNames), name,
-                         [](const ZoneName& entry, std::string_view key) { return entry.name < key; });
-    if (found == std::end(kWindowsZoneNames) || found->name != name) return std::nullopt;
-    return found->windowsName;
-}
-
 bool hasKeyName(const DYNAMIC_TIME_ZONE_INFORMATION& zone, std::string_view keyName) {
     const std::wstring_view key(zone.TimeZoneKeyName);
     return std::equal(key.begin(), key.end(), keyName.begin(), keyName.end(),
@@ -137,6 +129,14 @@ private:
 };
 
 }  // namespace
+
+std::optional<std::string_view> windowsNameOf(std::string_view name) {
+    const auto found =
+        std::lower_bound(std::begin(kWindowsZoneNames), std::end(kWindowsZoneNames), name,
+                         [](const ZoneName& entry, std::string_view key) { return entry.name < key; });
+    if (found == std::end(kWindowsZoneNames) || found->name != name) return std::nullopt;
+    return found->windowsName;
+}
 
 TimeZone fromSystem(const DYNAMIC_TIME_ZONE_INFORMATION& zone) {
     // With automatic daylight time switched off, the system's clock keeps standard time all year.

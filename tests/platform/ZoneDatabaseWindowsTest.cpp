@@ -1,9 +1,54 @@
 #include "bwtool/ZoneDatabaseWindows.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace bwtool::detail {
 namespace {
+
+/// The names that CLDR's list gives each zone, such as "America/Godthab America/Nuuk", read from the file
+/// itself (QUILLMARK_ZONE_ALIASES_XML) rather than through the build's reading of it.
+std::vector<std::vector<std::string>> cldrNamesOfEachZone() {
+    std::ifstream file(QUILLMARK_ZONE_ALIASES_XML, std::ios::binary);
+    const std::regex zone(R"re(<type name="[a-z0-9]+"[^>]* alias="([^"]+)")re");
+    std::vector<std::vector<std::string>> zones;
+    std::smatch match;
+    for (std::string line; std::getline(file, line);) {
+        if (!std::regex_search(line, match, zone)) continue;
+        std::istringstream names(match[1].str());
+        zones.emplace_back(std::istream_iterator<std::string>(names), std::istream_iterator<std::string>());
+    }
+    return zones;
+}
+
+// CLDR gives these no Windows zone: no Windows zone keeps Troll's clocks, and "Etc/Unknown" stands for none.
+bool hasNoWindowsZone(const std::string& name) { return name == "Antarctica/Troll" || name == "Etc/Unknown"; }
+
+TEST(WindowsZoneNames, GiveEachNameThatCldrListsTheWindowsZoneOfItsZone) {
+    const auto zones = cldrNamesOfEachZone();
+    ASSERT_FALSE(zones.empty()) << "no zones read from " << QUILLMARK_ZONE_ALIASES_XML;
+    std::vector<std::string> wrong;
+    for (const auto& names : zones) {
+        // The zone's Windows zone is that of any of its names; each must have it.
+        std::optional<std::string_view> windowsZone;
+        for (const auto& name : names) windowsZone = windowsZone ? windowsZone : windowsNameOf(name);
+        for (const auto& name : names) {
+            const auto found = windowsNameOf(name);
+            if (hasNoWindowsZone(name) ? found.has_value() : (!found || found != windowsZone))
+                wrong.push_back(name);
+        }
+    }
+    EXPECT_THAT(wrong, testing::IsEmpty());
+}
 
 // An hour ahead of UTC, and two from the last Sunday of March to the last of October. It has no key name, as
 // Wine gives Cairo's, so the system cannot read its rules year by year.
