@@ -15,7 +15,8 @@ namespace bwtool::detail {
 std::optional<std::string_view> windowsNameOf(std::string_view name);
 
 /// The zone that the system describes, as GetDynamicTimeZoneInformation describes the machine's own, read
-/// year by year. Keeps a copy of `zone`. Windows only.
+/// year by year; where its dynamic daylight time is disabled, the dates that it gives hold for every year.
+/// Keeps a copy of `zone`. Windows only.
 TimeZone fromSystem(const DYNAMIC_TIME_ZONE_INFORMATION& zone);
 
 }  // namespace bwtool::detail

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -52,28 +53,58 @@ TEST(WindowsZoneNames, GiveEachNameThatCldrListsTheWindowsZoneOfItsZone) {
 
 // An hour ahead of UTC, and two from the last Sunday of March to the last of October. It has no key name, as
 // Wine gives Cairo's, so the system cannot read its rules year by year.
-DYNAMIC_TIME_ZONE_INFORMATION madeZone(BOOLEAN automaticDaylightTimeOff) {
+DYNAMIC_TIME_ZONE_INFORMATION madeZone(BOOLEAN dynamicDaylightTimeDisabled) {
     DYNAMIC_TIME_ZONE_INFORMATION zone{};
     zone.Bias = -60;
     zone.StandardDate = SYSTEMTIME{.wMonth = 10, .wDayOfWeek = 0, .wDay = 5, .wHour = 3};
     zone.DaylightDate = SYSTEMTIME{.wMonth = 3, .wDayOfWeek = 0, .wDay = 5, .wHour = 2};
     zone.DaylightBias = -60;
-    zone.DynamicDaylightTimeDisabled = automaticDaylightTimeOff;
+    zone.DynamicDaylightTimeDisabled = dynamicDaylightTimeDisabled;
     return zone;
 }
 
-TEST(SystemZone, KeepsStandardTimeAllYearWhenAutomaticDaylightTimeIsOff) {
+// The same offsets, with the standard one in the standard bias.
+DYNAMIC_TIME_ZONE_INFORMATION withStandardBias(DYNAMIC_TIME_ZONE_INFORMATION zone) {
+    zone.Bias = 0;
+    zone.StandardBias = -60;
+    zone.DaylightBias = -120;
+    return zone;
+}
+
+DYNAMIC_TIME_ZONE_INFORMATION withoutDates(DYNAMIC_TIME_ZONE_INFORMATION zone) {
+    zone.StandardDate = SYSTEMTIME{};
+    zone.DaylightDate = SYSTEMTIME{};
+    return zone;
+}
+
+// A zone of the system's, whose rules for each year change the clocks on the same days as the made zone.
+DYNAMIC_TIME_ZONE_INFORMATION withKeyOfWesternEurope(DYNAMIC_TIME_ZONE_INFORMATION zone) {
+    const std::wstring_view key = L"W. Europe Standard Time";
+    std::copy(key.begin(), key.end(), std::begin(zone.TimeZoneKeyName));
+    return zone;
+}
+
+// With dynamic daylight time disabled, the dates in the description hold for every year, and where they are
+// cleared, standard time does; the system's rules for the year, which a key name reaches, do not count.
+TEST(SystemZone, KeepsItsOwnDatesForEveryYearWhenDynamicDaylightTimeIsDisabled) {
     const struct {
-        const char* setting;
-        BOOLEAN automaticDaylightTimeOff;
+        const char* description;
+        DYNAMIC_TIME_ZONE_INFORMATION zone;
         int hourOfSummerNoonUtc;
-    } cases[] = {{"automatic daylight time on", FALSE, 14}, {"automatic daylight time off", TRUE, 13}};
-    for (const auto& [setting, off, summerHour] : cases) {
-        const TimeZone zone = fromSystem(madeZone(off));
+    } cases[] = {
+        {"dynamic, dates given", madeZone(FALSE), 14},
+        {"disabled, dates given", madeZone(TRUE), 14},
+        {"disabled, dates given, standard bias", withStandardBias(madeZone(TRUE)), 14},
+        {"disabled, dates cleared", withoutDates(madeZone(TRUE)), 13},
+        {"dynamic, dates cleared, key name", withKeyOfWesternEurope(withoutDates(madeZone(FALSE))), 14},
+        {"disabled, dates cleared, key name", withKeyOfWesternEurope(withoutDates(madeZone(TRUE))), 13},
+    };
+    for (const auto& [description, described, summerHour] : cases) {
+        const TimeZone zone = fromSystem(described);
         for (const int year : {2009, 2026, 2040}) {
             EXPECT_EQ(zone.fromUtc(date(year, 7, 15, 12, 0, 0)).getHour(), summerHour)
-                << setting << ", " << year;
-            EXPECT_EQ(zone.fromUtc(date(year, 1, 15, 12, 0, 0)).getHour(), 13) << setting << ", " << year;
+                << description << ", " << year;
+            EXPECT_EQ(zone.fromUtc(date(year, 1, 15, 12, 0, 0)).getHour(), 13) << description << ", " << year;
         }
     }
 }
