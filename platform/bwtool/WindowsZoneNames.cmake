@@ -12,8 +12,8 @@ macro(add_zone name windows_name)
   endif()
 endmacro()
 
-# Both files are read as UTF-8: otherwise file(STRINGS) splits a line at each byte outside ASCII, and a line whose
-# description holds one, such as "Nuuk (Godthåb)", would lose its names.
+# Both files are read as UTF-8: otherwise file(STRINGS) splits a line at each byte outside ASCII, and a line
+# whose description holds one, such as "Nuuk (Godthåb)", would lose its names.
 file(STRINGS "${ZONES}" lines ENCODING UTF-8 REGEX "<mapZone ")
 foreach(line IN LISTS lines)
   if(NOT line MATCHES "other=\"([A-Za-z0-9 .()+-]+)\"")
