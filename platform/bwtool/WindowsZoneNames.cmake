@@ -12,7 +12,9 @@ macro(add_zone name windows_name)
   endif()
 endmacro()
 
-file(STRINGS "${ZONES}" lines REGEX "<mapZone ")
+# Both files are read as UTF-8: otherwise file(STRINGS) splits a line at each byte outside ASCII, and a line
+# whose description holds one, such as "Nuuk (Godthåb)", would lose its names.
+file(STRINGS "${ZONES}" lines ENCODING UTF-8 REGEX "<mapZone ")
 foreach(line IN LISTS lines)
   if(NOT line MATCHES "other=\"([A-Za-z0-9 .()+-]+)\"")
     message(FATAL_ERROR "Unexpected Windows zone in ${ZONES}: ${line}")
@@ -31,7 +33,7 @@ if(NOT names)
   message(FATAL_ERROR "No zones in ${ZONES}")
 endif()
 
-file(STRINGS "${ALIASES}" lines REGEX "<type name=\"[a-z0-9]+\".* alias=\"")
+file(STRINGS "${ALIASES}" lines ENCODING UTF-8 REGEX "<type name=\"[a-z0-9]+\".* alias=\"")
 foreach(line IN LISTS lines)
   if(NOT line MATCHES " alias=\"([A-Za-z0-9/_+ -]+)\"")
     message(FATAL_ERROR "Unexpected zone names in ${ALIASES}: ${line}")

@@ -23,14 +23,6 @@ constexpr ZoneName kWindowsZoneNames[] = {
 #include "bwtool/WindowsZoneNames.inc"
 };
 
-std::optional<std::string_view> windowsNameOf(std::string_view name) {
-    const auto found =
-        std::lower_bound(std::begin(kWindowsZoneNames), std::end(kWindowsZoneNames), name,
-                         [](const ZoneName& entry, std::string_view key) { return entry.name < key; });
-    if (found == std::end(kWindowsZoneNames) || found->name != name) return std::nullopt;
-    return found->windowsName;
-}
-
 bool hasKeyName(const DYNAMIC_TIME_ZONE_INFORMATION& zone, std::string_view keyName) {
     const std::wstring_view key(zone.TimeZoneKeyName);
     return std::equal(key.begin(), key.end(), keyName.begin(), keyName.end(),
@@ -66,8 +58,20 @@ std::chrono::sys_seconds fromSystemTime(const SYSTEMTIME& parts) {
            std::chrono::minutes(parts.wMinute) + std::chrono::seconds(parts.wSecond);
 }
 
-// Windows counts the minutes that UTC is ahead of the zone.
-std::chrono::seconds minutesAhead(LONG bias) { return std::chrono::minutes{-bias}; }
+// Windows counts the minutes that UTC is ahead of the zone, and adds the standard bias in standard time.
+std::chrono::seconds standardOffsetOf(const TIME_ZONE_INFORMATION& rules) {
+    return std::chrono::minutes{-(rules.Bias + rules.StandardBias)};
+}
+
+/// How far the zone's clocks are ahead of UTC by `rules`, read as Windows reads them. Dates that are cleared
+/// give standard time all year.
+std::chrono::seconds offsetBy(const TIME_ZONE_INFORMATION& rules, std::chrono::sys_seconds utc) {
+    const SYSTEMTIME utcParts = toSystemTime(utc);
+    SYSTEMTIME localParts{};
+    // Before the years that Windows counts, the zone's standard offset.
+    if (!SystemTimeToTzSpecificLocalTime(&rules, &utcParts, &localParts)) return standardOffsetOf(rules);
+    return fromSystemTime(localParts) - utc;
+}
 
 /// The rules that the system gives with a zone, in the fields with which its description begins.
 TIME_ZONE_INFORMATION ownRulesOf(const DYNAMIC_TIME_ZONE_INFORMATION& zone) {
@@ -102,15 +106,7 @@ private:
     /// when the standard offset changes, the year before holds until the next has begun.
     std::chrono::sys_seconds beginningOf(WORD year) {
         const std::chrono::sys_days newYear = std::chrono::year(year) / std::chrono::January / 1;
-        return newYear - minutesAhead(forYear(year).Bias);
-    }
-
-    static std::chrono::seconds offsetBy(const TIME_ZONE_INFORMATION& rules, std::chrono::sys_seconds utc) {
-        const SYSTEMTIME utcParts = toSystemTime(utc);
-        SYSTEMTIME localParts{};
-        // Before the years that Windows counts, the zone's standard offset.
-        if (!SystemTimeToTzSpecificLocalTime(&rules, &utcParts, &localParts)) return minutesAhead(rules.Bias);
-        return fromSystemTime(localParts) - utc;
+        return newYear - standardOffsetOf(forYear(year));
     }
 
     static WORD yearOf(std::chrono::sys_seconds moment) {
@@ -138,10 +134,20 @@ private:
 
 }  // namespace
 
+std::optional<std::string_view> windowsNameOf(std::string_view name) {
+    const auto found =
+        std::lower_bound(std::begin(kWindowsZoneNames), std::end(kWindowsZoneNames), name,
+                         [](const ZoneName& entry, std::string_view key) { return entry.name < key; });
+    if (found == std::end(kWindowsZoneNames) || found->name != name) return std::nullopt;
+    return found->windowsName;
+}
+
 TimeZone fromSystem(const DYNAMIC_TIME_ZONE_INFORMATION& zone) {
-    // With automatic daylight time switched off, the system's clock keeps standard time all year.
+    // With dynamic daylight time disabled, as it is too for a zone set with SetTimeZoneInformation, the
+    // system keeps the dates given with the zone for every year.
     if (zone.DynamicDaylightTimeDisabled) {
-        return TimeZone([offset = minutesAhead(zone.Bias)](std::chrono::sys_seconds) { return offset; });
+        return TimeZone(
+            [rules = ownRulesOf(zone)](std::chrono::sys_seconds utc) { return offsetBy(rules, utc); });
     }
     return TimeZone([rules = std::make_shared<YearRules>(zone)](std::chrono::sys_seconds utc) {
         return rules->offsetAt(utc);

@@ -1,34 +1,110 @@
 #include "bwtool/ZoneDatabaseWindows.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace bwtool::detail {
 namespace {
 
+/// The names that CLDR's list gives each zone, such as "America/Godthab America/Nuuk", read from the file
+/// itself (QUILLMARK_ZONE_ALIASES_XML) rather than through the build's reading of it.
+std::vector<std::vector<std::string>> cldrNamesOfEachZone() {
+    std::ifstream file(QUILLMARK_ZONE_ALIASES_XML, std::ios::binary);
+    const std::regex zone(R"re(<type name="[a-z0-9]+"[^>]* alias="([^"]+)")re");
+    std::vector<std::vector<std::string>> zones;
+    std::smatch match;
+    for (std::string line; std::getline(file, line);) {
+        if (!std::regex_search(line, match, zone)) continue;
+        std::istringstream names(match[1].str());
+        zones.emplace_back(std::istream_iterator<std::string>(names), std::istream_iterator<std::string>());
+    }
+    return zones;
+}
+
+// CLDR gives these no Windows zone: no Windows zone keeps Troll's clocks, and "Etc/Unknown" stands for none.
+bool hasNoWindowsZone(const std::string& name) { return name == "Antarctica/Troll" || name == "Etc/Unknown"; }
+
+TEST(WindowsZoneNames, GiveEachNameThatCldrListsTheWindowsZoneOfItsZone) {
+    const auto zones = cldrNamesOfEachZone();
+    ASSERT_FALSE(zones.empty()) << "no zones read from " << QUILLMARK_ZONE_ALIASES_XML;
+    std::vector<std::string> wrong;
+    for (const auto& names : zones) {
+        // The zone's Windows zone is that of any of its names; each must have it.
+        std::optional<std::string_view> windowsZone;
+        for (const auto& name : names) windowsZone = windowsZone ? windowsZone : windowsNameOf(name);
+        for (const auto& name : names) {
+            const auto found = windowsNameOf(name);
+            if (hasNoWindowsZone(name) ? found.has_value() : (!found || found != windowsZone))
+                wrong.push_back(name);
+        }
+    }
+    EXPECT_THAT(wrong, testing::IsEmpty());
+}
+
 // An hour ahead of UTC, and two from the last Sunday of March to the last of October. It has no key name, as
 // Wine gives Cairo's, so the system cannot read its rules year by year.
-DYNAMIC_TIME_ZONE_INFORMATION madeZone(BOOLEAN automaticDaylightTimeOff) {
+DYNAMIC_TIME_ZONE_INFORMATION madeZone(BOOLEAN dynamicDaylightTimeDisabled) {
     DYNAMIC_TIME_ZONE_INFORMATION zone{};
     zone.Bias = -60;
     zone.StandardDate = SYSTEMTIME{.wMonth = 10, .wDayOfWeek = 0, .wDay = 5, .wHour = 3};
     zone.DaylightDate = SYSTEMTIME{.wMonth = 3, .wDayOfWeek = 0, .wDay = 5, .wHour = 2};
     zone.DaylightBias = -60;
-    zone.DynamicDaylightTimeDisabled = automaticDaylightTimeOff;
+    zone.DynamicDaylightTimeDisabled = dynamicDaylightTimeDisabled;
     return zone;
 }
 
-TEST(SystemZone, KeepsStandardTimeAllYearWhenAutomaticDaylightTimeIsOff) {
+// The same offsets, with the standard one in the standard bias.
+DYNAMIC_TIME_ZONE_INFORMATION withStandardBias(DYNAMIC_TIME_ZONE_INFORMATION zone) {
+    zone.Bias = 0;
+    zone.StandardBias = -60;
+    zone.DaylightBias = -120;
+    return zone;
+}
+
+DYNAMIC_TIME_ZONE_INFORMATION withoutDates(DYNAMIC_TIME_ZONE_INFORMATION zone) {
+    zone.StandardDate = SYSTEMTIME{};
+    zone.DaylightDate = SYSTEMTIME{};
+    return zone;
+}
+
+// A zone of the system's, whose rules for each year change the clocks on the same days as the made zone.
+DYNAMIC_TIME_ZONE_INFORMATION withKeyOfWesternEurope(DYNAMIC_TIME_ZONE_INFORMATION zone) {
+    const std::wstring_view key = L"W. Europe Standard Time";
+    std::copy(key.begin(), key.end(), std::begin(zone.TimeZoneKeyName));
+    return zone;
+}
+
+// With dynamic daylight time disabled, the dates in the description hold for every year, and where they are
+// cleared, standard time does; the system's rules for the year, which a key name reaches, do not count.
+TEST(SystemZone, KeepsItsOwnDatesForEveryYearWhenDynamicDaylightTimeIsDisabled) {
     const struct {
-        const char* setting;
-        BOOLEAN automaticDaylightTimeOff;
+        const char* description;
+        DYNAMIC_TIME_ZONE_INFORMATION zone;
         int hourOfSummerNoonUtc;
-    } cases[] = {{"automatic daylight time on", FALSE, 14}, {"automatic daylight time off", TRUE, 13}};
-    for (const auto& [setting, off, summerHour] : cases) {
-        const TimeZone zone = fromSystem(madeZone(off));
+    } cases[] = {
+        {"dynamic, dates given", madeZone(FALSE), 14},
+        {"disabled, dates given", madeZone(TRUE), 14},
+        {"disabled, dates given, standard bias", withStandardBias(madeZone(TRUE)), 14},
+        {"disabled, dates cleared", withoutDates(madeZone(TRUE)), 13},
+        {"dynamic, dates cleared, key name", withKeyOfWesternEurope(withoutDates(madeZone(FALSE))), 14},
+        {"disabled, dates cleared, key name", withKeyOfWesternEurope(withoutDates(madeZone(TRUE))), 13},
+    };
+    for (const auto& [description, described, summerHour] : cases) {
+        const TimeZone zone = fromSystem(described);
         for (const int year : {2009, 2026, 2040}) {
             EXPECT_EQ(zone.fromUtc(date(year, 7, 15, 12, 0, 0)).getHour(), summerHour)
-                << setting << ", " << year;
-            EXPECT_EQ(zone.fromUtc(date(year, 1, 15, 12, 0, 0)).getHour(), 13) << setting << ", " << year;
+                << description << ", " << year;
+            EXPECT_EQ(zone.fromUtc(date(year, 1, 15, 12, 0, 0)).getHour(), 13) << description << ", " << year;
         }
     }
 }
