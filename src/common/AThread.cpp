@@ -26,7 +26,7 @@ bool AThread::stop(std::chrono::milliseconds timeout) {
 
 bool AThread::joinIfEnded() {
     std::unique_lock lock(mutex_);
-    return joinOnceEnded(lock, std::chrono::milliseconds::zero());
+    return !thread_.runsHere() && joinOnceEnded(lock, std::chrono::milliseconds::zero());
 }
 
 bool AThread::joinOnceEnded(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds timeout) {

@@ -27,7 +27,8 @@ public:
     /// `timeout`. On the job's own thread it returns true at once, and the thread is joined after it ends.
     virtual bool stop(std::chrono::milliseconds timeout);
 
-    /// Joins the thread if the job has ended, as `stop` does; false while the job runs.
+    /// Joins the thread if the job has ended, as `stop` does; false while the job runs, as it does on its own
+    /// thread.
     bool joinIfEnded();
 
 protected:

@@ -1,9 +1,13 @@
 #include "common/AThread.h"
+#include "common/JobList.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <mutex>
+#include <utility>
 
+#include "support/ThreadCount.h"
 #include "support/ThreadLeakCheck.h"
 #include "support/Waiting.h"
 
@@ -55,6 +59,36 @@ TEST(AThread, AJobThatOutlastsItsOwnerRunsToItsEnd) {
     job.reset();
     ownerIsGone.open();
     EXPECT_TRUE(test::eventually([&] { return stoppedItself && watched.expired(); }));
+}
+
+// As a login that starts the next from inside its own last callback does.
+TEST(JobList, KeepsAJobThatAddsAnotherFromItsOwnThread) {
+    const int before = test::runningThreads();
+    std::mutex mutex;
+    JobList jobs;  // Guarded by mutex.
+    test::Gate added;
+    test::Gate mayEnd;
+    const auto first = std::make_shared<Job>();
+    first->body = [&] {
+        {
+            const std::scoped_lock lock(mutex);
+            jobs.add(std::make_shared<Job>());
+        }
+        added.open();
+        mayEnd.wait();
+    };
+    {
+        const std::scoped_lock lock(mutex);
+        jobs.add(first);
+    }
+    ASSERT_TRUE(first->start());
+    ASSERT_TRUE(added.wait());
+    const std::unique_lock lock(mutex);
+    EXPECT_FALSE(jobs.stop(1ms));
+
+    mayEnd.open();
+    EXPECT_TRUE(jobs.stop(test::kDeadline));
+    EXPECT_EQ(test::runningThreads(), before);
 }
 
 }  // namespace
