@@ -72,17 +72,28 @@ int main(int argc, char** argv) {
     const int firstFile = once ? 2 : 1;
     // Large enough that the plain shape takes milliseconds, so that a quadratic one stands out by far.
     constexpr std::size_t kSmall = std::size_t{64} * 1024;
-    constexpr std::size_t kFactor = 8;
-    // Linear time grows as the size, quadratic time as its square; this lies well between them.
-    constexpr double kMostGrowth = 3.0 * kFactor;
+    constexpr std::size_t kFactor = 16;
+    // Linear time grows as the size, 16 times, and quadratic time as its square. On a busy machine a linear
+    // shape has grown almost four times as fast as its size, as the larger document left the caches that
+    // other programs share; this lies twice as far from either.
+    constexpr double kMostGrowth = kFactor * kFactor / 2.0;
+    constexpr int kMostTimings = 3;
 
     std::printf("%10s %8s %10s %8s %7s  %s\n", "small, ms", "/plain", "large, ms", "/plain", "growth",
                 "shape");
     std::array<double, 2> plain = {};
     bool read = true, linear = true;
     for (const bwexpat::Shape& shape : bwexpat::kShapes) {
-        const auto seconds =
-            shortestSecondsToParse(std::array{shape.build(kSmall), shape.build(kSmall * kFactor)}, timing);
+        const std::array documents{shape.build(kSmall), shape.build(kSmall * kFactor)};
+        auto seconds = shortestSecondsToParse(documents, timing);
+        // A busy spell that falls on the larger document's runs looks like growth, so such a shape is timed
+        // again, and judged by the shortest times of all.
+        for (int timed = 1; timed < kMostTimings && seconds[1] / seconds[0] > kMostGrowth; ++timed) {
+            const auto again = shortestSecondsToParse(documents, timing);
+            for (std::size_t i = 0; i < seconds.size(); ++i) {
+                seconds[i] = again[i] < 0 ? again[i] : std::min(seconds[i], again[i]);
+            }
+        }
         if (&shape == bwexpat::kShapes) plain = seconds;
         if (seconds[0] < 0 || seconds[1] < 0) {
             std::printf("%-46s  %s\n", "stopped before its end", shape.name);

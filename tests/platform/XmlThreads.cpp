@@ -61,6 +61,12 @@ Documents largeDocuments() {
     return documents;
 }
 
+/// An update of the size that a server sends most, over and over: a thread keeps its parser for the next one.
+Documents updates(const std::string& update) {
+    constexpr int kCount = 2'000;
+    return {"an update of 1 KB, " + std::to_string(kCount) + " times", std::vector(kCount, update)};
+}
+
 std::string nameOf(const Work& work) {
     std::string name = work.documents.what + ", " + std::to_string(work.threads);
     name += work.threads == 1 ? " thread" : " threads";
@@ -107,7 +113,8 @@ int main(int argc, char** argv) {
     const Documents deep = nested(levels);
     const Documents large = largeDocuments();
     const std::string update = bwexpat::shapeNamed("elements").build(1024);
-    const Work works[] = {{deep, 1}, {deep, 8}, {deep, 16, 40}, {large, 16}};
+    const Documents repeated = updates(update);
+    const Work works[] = {{deep, 1}, {deep, 8}, {deep, 16, 40}, {large, 16}, {repeated, 1}, {repeated, 16}};
 
     // The works take turns, so that a spell in which the machine is busy slows the runs of all.
     std::vector<double> shortest(std::size(works), std::numeric_limits<double>::infinity());
