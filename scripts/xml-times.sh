@@ -33,11 +33,13 @@ xml_rounds() {
     return "$status"
 }
 
-# xml_ratios OUTPUT...: prints, as a Markdown table, how many times as long as on Linux each document that the
-# outputs of xml_rounds time takes on Windows, each the shortest of its times on that platform: a shape at its
-# larger size, a file, or a work. Fails if one was not timed on Windows.
+# xml_ratios HEADING OUTPUT...: prints, as a Markdown table under HEADING, how many times as long as on Linux each
+# document or work that the outputs of xml_rounds time takes on Windows, each the shortest of its times on that
+# platform: a shape at its larger size, a file, or a work. Fails if one was not timed on Windows.
 xml_ratios() {
-    awk -v figure='^[0-9.]+$' '
+    local heading=$1
+    shift
+    awk -v heading="$heading" -v figure='^[0-9.]+$' '
         FNR == 1 { side = FILENAME ~ /(^|\/)windows\.[^\/]*$/ ? 2 : 1 }
         $1 !~ figure { next }
         {
@@ -57,7 +59,7 @@ xml_ratios() {
             }
         }
         END {
-            print "| Document | Linux, ms | Wine, ms | Times as long on Wine |\n|---|--:|--:|--:|"
+            print "| " heading " | Linux, ms | Wine, ms | Times as long on Wine |\n|---|--:|--:|--:|"
             for (i = 1; i <= count; ++i) {
                 name = names[i]
                 if ((2, name) in ms) {
