@@ -37,8 +37,8 @@ struct Work {
 
 constexpr int kWaveThreads = 16;
 
-/// Elements nested `levels` deep. Each level is an element of expat's stack, with a block of the heap of its
-/// own.
+/// Elements nested `levels` deep. Each level is an element of expat's stack, with two blocks of the heap of
+/// its own.
 Documents nested(int levels) {
     std::string document;
     for (int level = 0; level < levels; ++level) document += "<e>";
