@@ -42,25 +42,31 @@ EXPAT_DIR=build/expat
 EXPAT_SOURCE=$EXPAT_DIR/source/expat
 
 # fetch_expat_source: fetches expat's source package with apt's own client, from source entries that match the
-# machine's configured Debian sources. They and apt's lists and downloads stay in build/expat, so the system's apt
-# configuration is left as it is. When apt does not serve the Linux build's version, the newest that it serves
-# is taken.
+# machine's configured Debian sources. They and apt's lists and downloads stay in build/expat, and the update runs
+# none of the system's hooks, so the system's apt is left as it is. When apt does not serve the source of the Linux
+# build's expat, the newest that it serves is taken.
 fetch_expat_source() {
     local wanted
-    wanted=$(dpkg-query -W -f='${Version}' libexpat1-dev)
+    # The source's version, which a binary rebuild's +bN suffix leaves as it is.
+    wanted=$(dpkg-query -W -f='${source:Version}' libexpat1-dev)
     [[ ! -f $EXPAT_SOURCE/lib/expat.h || $(cat "$EXPAT_DIR/wanted" 2>/dev/null) != "$wanted" ]] || return 0
-    local apt=$PWD/$EXPAT_DIR/apt version
+    local apt=$PWD/$EXPAT_DIR/apt log=$EXPAT_DIR/fetch.log version
     rm -rf "$EXPAT_DIR" && mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" || return
     source_entries
-    local options=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/sources.list.d"
-                   -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User="$(id -un)")
+    # A list option on apt's command line can only add to the list, so the hooks are cleared by a file of its own.
+    printf '#clear APT::Update::%s;\n' Pre-Invoke Post-Invoke Post-Invoke-Success >"$apt/apt.conf"
+    local options=(-c "$apt/apt.conf" -o Dir::Etc::SourceList="$apt/sources.list"
+                   -o Dir::Etc::SourceParts="$apt/sources.list.d" -o Dir::State::Lists="$apt/lists"
+                   -o Dir::Cache="$apt/cache" -o APT::Sandbox::User="$(id -un)")
     echo "Fetching expat's sources"
-    apt-get "${options[@]}" -qq update || return
-    for version in "$wanted" $(apt-cache "${options[@]}" showsrc expat | awk '$1 == "Version:" { print $2 }' |
-                               sort --version-sort --reverse); do
+    # An entry that cannot be read fails the update, while the others still give their lists.
+    apt-get "${options[@]}" -qq update >"$log" 2>&1 ||
+        echo "apt could not read some of its source entries (see $log); expat is sought in the others"
+    for version in "$wanted" $(apt-cache "${options[@]}" showsrc expat 2>>"$log" |
+                               awk '$1 == "Version:" { print $2 }' | sort --version-sort --reverse); do
         rm -rf "$EXPAT_DIR/fetched" && mkdir "$EXPAT_DIR/fetched" || return
         if (cd "$EXPAT_DIR/fetched" && apt-get "${options[@]}" -qq source --only-source "expat=$version") \
-            >>"$EXPAT_DIR/fetch.log" 2>&1; then
+            >>"$log" 2>&1; then
             [[ $version == "$wanted" ]] ||
                 echo "apt does not serve expat $wanted, which the Linux build has; the Windows build has $version"
             mv "$EXPAT_DIR"/fetched/expat-*/ "$EXPAT_DIR/source" && rm -rf "$EXPAT_DIR/fetched" || return
@@ -68,8 +74,8 @@ fetch_expat_source() {
             return
         fi
     done
-    cat "$EXPAT_DIR/fetch.log" >&2
-    echo "apt serves no source of expat, so the Windows build has no expat; see cmake/WindowsExpat.cmake" >&2
+    cat "$log" >&2
+    echo "No source entry of apt serves expat, so the Windows build has no expat; see cmake/WindowsExpat.cmake" >&2
     return 1
 }
 
