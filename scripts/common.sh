@@ -32,14 +32,15 @@ build() {
         fetch_expat_source
         settings=(-DQUILLMARK_EXPAT_SOURCE_DIR="$PWD/$EXPAT_SOURCE")
     fi
-    cmake --preset "$preset" --log-level=WARNING "${settings[@]}" >/dev/null
+    # Notices stay, as the version of expat that a build takes.
+    cmake --preset "$preset" --log-level=NOTICE "${settings[@]}" >/dev/null
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 
 # Debian has expat for MinGW only as source, so the Windows build compiles the source package of the version that
 # the Linux build has, with Debian's patches applied. It is fetched once, into build/expat.
 EXPAT_DIR=build/expat
-EXPAT_SOURCE=$EXPAT_DIR/source/expat
+EXPAT_SOURCE=$EXPAT_DIR/source
 
 # fetch_expat_source: fetches expat's source package with apt's own client, from source entries that match the
 # machine's configured Debian sources. They and apt's lists and downloads stay in build/expat, and the update runs
@@ -49,7 +50,7 @@ fetch_expat_source() {
     local wanted
     # The source's version, which a binary rebuild's +bN suffix leaves as it is.
     wanted=$(dpkg-query -W -f='${source:Version}' libexpat1-dev)
-    [[ ! -f $EXPAT_SOURCE/lib/expat.h || $(cat "$EXPAT_DIR/wanted" 2>/dev/null) != "$wanted" ]] || return 0
+    [[ ! -f $EXPAT_SOURCE/expat/lib/expat.h || $(cat "$EXPAT_DIR/wanted" 2>/dev/null) != "$wanted" ]] || return 0
     local apt=$PWD/$EXPAT_DIR/apt log=$EXPAT_DIR/fetch.log version
     rm -rf "$EXPAT_DIR" && mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" || return
     source_entries
@@ -69,7 +70,7 @@ fetch_expat_source() {
             >>"$log" 2>&1; then
             [[ $version == "$wanted" ]] ||
                 echo "apt does not serve expat $wanted, which the Linux build has; the Windows build has $version"
-            mv "$EXPAT_DIR"/fetched/expat-*/ "$EXPAT_DIR/source" && rm -rf "$EXPAT_DIR/fetched" || return
+            mv "$EXPAT_DIR"/fetched/expat-*/ "$EXPAT_SOURCE" && rm -rf "$EXPAT_DIR/fetched" || return
             echo "$wanted" >"$EXPAT_DIR/wanted"
             return
         fi
