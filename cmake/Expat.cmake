@@ -1,8 +1,10 @@
-# Expat for the Windows build, which Debian has for MinGW only as source: Debian's source package of expat built
-# into a static library that libQuillmark2.dll holds, or else an expat for MinGW that the toolchain's roots hold.
-# Either gives the target EXPAT::EXPAT, as FindEXPAT does on Linux, and QUILLMARK_EXPAT_VERSION says which it is.
+# Expat, which both platforms build from Debian's source package, so that they read XML with one expat of one
+# version: linked into the library, with its symbols hidden. Debian has expat for MinGW only as source. A build for
+# a distribution may take the system's instead, or on Windows an expat for MinGW with its CMake package from the
+# toolchain's roots. Either way the target is EXPAT::EXPAT, and QUILLMARK_EXPAT_VERSION says which expat it is.
+option(QUILLMARK_SYSTEM_EXPAT "Link the system's expat instead of building Debian's source package" OFF)
 set(QUILLMARK_EXPAT_SOURCE_DIR "" CACHE PATH
-  "Debian's source package of expat, unpacked: the folder of debian/ and expat/; scripts/test windows fetches it")
+  "Debian's source package of expat, unpacked: the folder of debian/ and expat/; the scripts fetch it into build/expat")
 
 # expat_definitions(RULES OUT): the definitions of expat's macros that debian/rules adds to the flags of
 # libexpat, such as `CFLAGS += -DXML_GE=1`. Configuring fails where it defines one that the build would leave out:
@@ -39,18 +41,38 @@ function(expat_definitions rules out)
       string(REGEX REPLACE "^-D([A-Za-z0-9_]+).*" "\\1" name ${definition})
       if(NOT name IN_LIST wide_library_only)
         message(FATAL_ERROR "${rules} defines ${name} where this build does not take it, in the line\n${line}\n"
-          "Apply it in cmake/WindowsExpat.cmake as Debian's build of libexpat does.")
+          "Apply it in cmake/Expat.cmake as Debian's build of libexpat does.")
       endif()
     endforeach()
   endforeach()
   set(${out} ${definitions} PARENT_SCOPE)
 endfunction()
 
-if(QUILLMARK_EXPAT_SOURCE_DIR)
+if(QUILLMARK_SYSTEM_EXPAT AND NOT WIN32)
+  find_package(EXPAT REQUIRED)
+  set(QUILLMARK_EXPAT_VERSION ${EXPAT_VERSION_STRING})
+  set(expat_origin "the system's")
+elseif(QUILLMARK_SYSTEM_EXPAT)
+  find_package(expat CONFIG REQUIRED)
+  add_library(EXPAT::EXPAT ALIAS expat::expat)
+  set(QUILLMARK_EXPAT_VERSION ${expat_VERSION})
+  set(expat_origin "from the toolchain's roots")
+  # Expat's package does not carry its licence, which Debian's package for the host does.
+  set(QUILLMARK_EXPAT_LICENSE /usr/share/doc/libexpat1-dev/copyright CACHE FILEPATH "Expat's licence, for a found expat")
+  list(APPEND QUILLMARK_LICENSES expat=${QUILLMARK_EXPAT_LICENSE})
+  # An expat DLL ships beside the library's.
+  get_target_property(expat_type expat::expat TYPE)
+  if(expat_type STREQUAL SHARED_LIBRARY)
+    get_target_property(expat_configurations expat::expat IMPORTED_CONFIGURATIONS)
+    list(GET expat_configurations 0 expat_configuration)
+    get_target_property(expat_dll expat::expat IMPORTED_LOCATION_${expat_configuration})
+    list(APPEND QUILLMARK_RUNTIME_DLLS ${expat_dll})
+  endif()
+else()
   set(expat_package ${QUILLMARK_EXPAT_SOURCE_DIR})
   if(NOT EXISTS ${expat_package}/expat/lib/expat.h OR NOT EXISTS ${expat_package}/debian/rules)
     message(FATAL_ERROR "QUILLMARK_EXPAT_SOURCE_DIR is \"${expat_package}\", which holds no source package of expat. "
-      "scripts/test windows fetches Debian's into build/expat/source.")
+      "The scripts fetch Debian's into build/expat/source; or set QUILLMARK_SYSTEM_EXPAT to link the system's.")
   endif()
   # The version is that of the changelog's latest entry, such as `expat (2.5.0-1+deb12u6) bookworm-security`.
   file(STRINGS ${expat_package}/debian/changelog expat_release LIMIT_COUNT 1 REGEX "^expat \\([^)]+\\)")
@@ -80,27 +102,6 @@ if(QUILLMARK_EXPAT_SOURCE_DIR)
   set_property(TARGET expat PROPERTY COMPILE_OPTIONS "")
   add_library(EXPAT::EXPAT ALIAS expat)
   list(APPEND QUILLMARK_LICENSES expat=${expat_package}/expat/COPYING)
-else()
-  find_package(expat CONFIG QUIET)
-  if(NOT expat_FOUND)
-    message(FATAL_ERROR "The Windows build needs expat. Set QUILLMARK_EXPAT_SOURCE_DIR to Debian's source package, "
-      "which scripts/test windows fetches into build/expat/source, or install an expat built for MinGW with its CMake "
-      "package under the toolchain's roots (CMAKE_FIND_ROOT_PATH).")
-  endif()
-  add_library(EXPAT::EXPAT ALIAS expat::expat)
-  set(QUILLMARK_EXPAT_VERSION ${expat_VERSION})
-  set(expat_origin "from the toolchain's roots")
-  # Expat's package does not carry its licence, which Debian's package for the host does.
-  set(QUILLMARK_EXPAT_LICENSE /usr/share/doc/libexpat1-dev/copyright CACHE FILEPATH "Expat's licence, for a found expat")
-  list(APPEND QUILLMARK_LICENSES expat=${QUILLMARK_EXPAT_LICENSE})
-  # An expat DLL ships beside the library's.
-  get_target_property(expat_type expat::expat TYPE)
-  if(expat_type STREQUAL SHARED_LIBRARY)
-    get_target_property(expat_configurations expat::expat IMPORTED_CONFIGURATIONS)
-    list(GET expat_configurations 0 expat_configuration)
-    get_target_property(expat_dll expat::expat IMPORTED_LOCATION_${expat_configuration})
-    list(APPEND QUILLMARK_RUNTIME_DLLS ${expat_dll})
-  endif()
 endif()
 
 # Said once for each build folder, and again when it changes.
