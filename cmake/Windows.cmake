@@ -1,5 +1,5 @@
-# What a build for Windows needs beyond the compiler: Boost's headers, expat, the runtime DLLs that the
-# libraries load, the licences that must go with them, and a way to run the build's programs under Wine.
+# What a build for Windows needs beyond the compiler: Boost's headers, the runtime DLLs that the libraries load,
+# the licences that must go with them, and a way to run the build's programs under Wine.
 
 # Boost is headers only, so the host's serve the target too. The folder holds nothing but a link to them:
 # /usr/include itself would put the host's C library in front of the target's.
@@ -27,19 +27,16 @@ find_file(ZLIB_DLL zlib1.dll HINTS ${zlib_root}/bin ${zlib_root}/lib REQUIRED NO
 list(APPEND QUILLMARK_RUNTIME_DLLS ${ZLIB_DLL})
 
 # The licences that ask for their notice in every copy, binary ones too, of the code that the DLLs hold; each
-# is installed as licenses/NAME.txt. Expat's is added with expat. The GCC runtime's file quotes its exception
-# to the GPL-3, and libstdc++ holds fast_float, which is under Apache-2.0. MinGW-w64's file covers winpthreads
-# and the C runtime code that each DLL links, and CLDR's data went into the table of zone names. Boost's
-# licence spares object code, and zlib's asks for its notice in copies of the source only.
+# is installed as licenses/NAME.txt. Expat's is added with expat, in cmake/Expat.cmake. The GCC runtime's file
+# quotes its exception to the GPL-3, and libstdc++ holds fast_float, which is under Apache-2.0. MinGW-w64's file
+# covers winpthreads and the C runtime code that each DLL links, and CLDR's data went into the table of zone
+# names. Boost's licence spares object code, and zlib's asks for its notice in copies of the source only.
 set(QUILLMARK_LICENSES
   gcc-runtime=/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
   GPL-3=/usr/share/common-licenses/GPL-3
   fast_float=/usr/share/common-licenses/Apache-2.0
   mingw-w64=/usr/share/doc/mingw-w64-x86-64-dev/copyright
   cldr=/usr/share/doc/unicode-cldr-core/copyright)
-
-# Expat, whose licence goes with the DLL that holds it.
-include(cmake/WindowsExpat.cmake)
 
 # CTest and test discovery run each program through this script, in a Wine prefix of the build's own that
 # scripts/test makes fresh. Wine finds the runtime DLLs through WINEPATH, as Windows would through PATH.

@@ -2,11 +2,13 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
+# libexpat1-dev is the expat of a build that links the system's (QUILLMARK_SYSTEM_EXPAT), and dpkg-dev unpacks the
+# expat source package that the others build.
 BUILD_PACKAGES=(g++ cmake ninja-build libboost-dev zlib1g-dev libexpat1-dev libcctz-dev tzdata
-                libgtest-dev libgmock-dev libbenchmark-dev locales)
-# The cross compiler, zlib for it, Wine, the zone names that the Windows build turns into a table,
-# GoogleTest's sources, which are built for the target, and apt's tools for fetching expat's sources.
-WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 unicode-cldr-core googletest dpkg-dev)
+                libgtest-dev libgmock-dev libbenchmark-dev locales dpkg-dev)
+# The cross compiler, zlib for it, Wine, the zone names that the Windows build turns into a table, and
+# GoogleTest's sources, which are built for the target.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 unicode-cldr-core googletest)
 WINE=/usr/lib/wine/wine64
 WINESERVER=/usr/lib/wine/wineserver
 
@@ -22,54 +24,64 @@ need_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# configure PRESET: configures that preset's build in build/PRESET, with expat's source package.
+configure() {
+    need_packages "${BUILD_PACKAGES[@]}"
+    [[ $1 != windows ]] || need_packages "${WINDOWS_PACKAGES[@]}"
+    fetch_expat_source
+    # Notices stay, as the version of expat that a build takes.
+    cmake --preset "$1" --log-level=NOTICE -DQUILLMARK_EXPAT_SOURCE_DIR="$PWD/$EXPAT_SOURCE" >/dev/null
+}
+
 # build PRESET [TARGET...]
 build() {
-    local preset=$1 settings=()
+    local preset=$1
     shift
-    need_packages "${BUILD_PACKAGES[@]}"
-    if [[ $preset == windows ]]; then
-        need_packages "${WINDOWS_PACKAGES[@]}"
-        fetch_expat_source
-        settings=(-DQUILLMARK_EXPAT_SOURCE_DIR="$PWD/$EXPAT_SOURCE")
-    fi
-    cmake --preset "$preset" --log-level=WARNING "${settings[@]}" >/dev/null
+    configure "$preset"
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 
-# Debian has expat for MinGW only as source, so the Windows build compiles the source package of the version that
-# the Linux build has, with Debian's patches applied. It is fetched once, into build/expat.
+# Both platforms build expat from Debian's source package, with Debian's patches, so that they read XML with one
+# expat of one version; Debian has expat for MinGW only as source. It is fetched once, into build/expat.
 EXPAT_DIR=build/expat
-EXPAT_SOURCE=$EXPAT_DIR/source/expat
+EXPAT_SOURCE=$EXPAT_DIR/source
 
 # fetch_expat_source: fetches expat's source package with apt's own client, from source entries that match the
-# machine's configured Debian sources. They and apt's lists and downloads stay in build/expat, so the system's apt
-# configuration is left as it is. When apt does not serve the Linux build's version, the newest that it serves
-# is taken.
+# machine's configured Debian sources. They and apt's lists and downloads stay in build/expat, and the update runs
+# none of the system's hooks, so the system's apt is left as it is. It takes the source of the installed
+# libexpat1-dev when apt serves it, or else the newest that apt serves, and says which.
 fetch_expat_source() {
-    local wanted
-    wanted=$(dpkg-query -W -f='${Version}' libexpat1-dev)
-    [[ ! -f $EXPAT_SOURCE/lib/expat.h || $(cat "$EXPAT_DIR/wanted" 2>/dev/null) != "$wanted" ]] || return 0
-    local apt=$PWD/$EXPAT_DIR/apt version
+    local installed
+    # The source's version, which a binary rebuild's +bN suffix leaves as it is.
+    installed=$(dpkg-query -W -f='${source:Version}' libexpat1-dev)
+    [[ ! -f $EXPAT_SOURCE/expat/lib/expat.h || $(cat "$EXPAT_DIR/installed" 2>/dev/null) != "$installed" ]] ||
+        return 0
+    local apt=$PWD/$EXPAT_DIR/apt log=$EXPAT_DIR/fetch.log version
     rm -rf "$EXPAT_DIR" && mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" || return
     source_entries
-    local options=(-o Dir::Etc::SourceList="$apt/sources.list" -o Dir::Etc::SourceParts="$apt/sources.list.d"
-                   -o Dir::State::Lists="$apt/lists" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User="$(id -un)")
+    # A list option on apt's command line can only add to the list, so the hooks are cleared by a file of its own.
+    printf '#clear APT::Update::%s;\n' Pre-Invoke Post-Invoke Post-Invoke-Success >"$apt/apt.conf"
+    local options=(-c "$apt/apt.conf" -o Dir::Etc::SourceList="$apt/sources.list"
+                   -o Dir::Etc::SourceParts="$apt/sources.list.d" -o Dir::State::Lists="$apt/lists"
+                   -o Dir::Cache="$apt/cache" -o APT::Sandbox::User="$(id -un)")
     echo "Fetching expat's sources"
-    apt-get "${options[@]}" -qq update || return
-    for version in "$wanted" $(apt-cache "${options[@]}" showsrc expat | awk '$1 == "Version:" { print $2 }' |
-                               sort --version-sort --reverse); do
+    # An entry that cannot be read fails the update, while the others still give their lists.
+    apt-get "${options[@]}" -qq update >"$log" 2>&1 ||
+        echo "apt could not read some of its source entries (see $log); expat is sought in the others"
+    for version in "$installed" $(apt-cache "${options[@]}" showsrc expat 2>>"$log" |
+                                  awk '$1 == "Version:" { print $2 }' | sort --version-sort --reverse); do
         rm -rf "$EXPAT_DIR/fetched" && mkdir "$EXPAT_DIR/fetched" || return
         if (cd "$EXPAT_DIR/fetched" && apt-get "${options[@]}" -qq source --only-source "expat=$version") \
-            >>"$EXPAT_DIR/fetch.log" 2>&1; then
-            [[ $version == "$wanted" ]] ||
-                echo "apt does not serve expat $wanted, which the Linux build has; the Windows build has $version"
-            mv "$EXPAT_DIR"/fetched/expat-*/ "$EXPAT_DIR/source" && rm -rf "$EXPAT_DIR/fetched" || return
-            echo "$wanted" >"$EXPAT_DIR/wanted"
+            >>"$log" 2>&1; then
+            mv "$EXPAT_DIR"/fetched/expat-*/ "$EXPAT_SOURCE" && rm -rf "$EXPAT_DIR/fetched" || return
+            echo "$installed" >"$EXPAT_DIR/installed"
+            [[ $version == "$installed" ]] ||
+                echo "apt does not serve the source of expat $installed, which is installed; the build takes $version"
             return
         fi
     done
-    cat "$EXPAT_DIR/fetch.log" >&2
-    echo "apt serves no source of expat, so the Windows build has no expat; see cmake/WindowsExpat.cmake" >&2
+    cat "$log" >&2
+    echo "No source entry of apt serves expat; see cmake/Expat.cmake for the other ways to build" >&2
     return 1
 }
 

@@ -61,6 +61,19 @@ std::string utf8(char32_t code) {
     return bytes;
 }
 
+/// `text` in UTF-16 of the byte order given, after its byte order mark; each of its units is written as it
+/// is, so a surrogate need not be one of a pair.
+std::string utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes;
+    const auto write = [&](char16_t unit) {
+        const char high = char(unit >> 8), low = char(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    };
+    write(u'\uFEFF');
+    for (const char16_t unit : text) write(unit);
+    return bytes;
+}
+
 /// A document cut after each of its bytes: one with every kind of markup, and one whose root is followed by
 /// more.
 void writeTruncations(Group group) {
@@ -78,6 +91,23 @@ void writeBytesInMarkup(Group group) {
                 "<r>@<z/></r>", "<r@/><z/>", "<r/>@<z/>", "<?xml version='1.0'@?><r/><z/>"},
                {std::string_view("\0", 1), "\x01", "\x7F", "\xFF", "\xC0\x80", "\xC3", "\xED\xA0\x80",
                 "\xF4\x90\x80\x80", "\xE2\x82\xAC", "\t", "\r\n", "]]>", "--", "?>"});
+}
+
+/// A high surrogate that no low one follows, before a character, before the markup that ends its text or
+/// before a pair, and a low one alone: inside each kind of text, in UTF-16 of both byte orders.
+void writeLoneSurrogates(Group group) {
+    for (const bool bigEndian : {false, true}) {
+        for (const std::u16string_view text :
+             {u"<r>@<z/></r>", u"<r a='@'/>", u"<r><!--@--><z/></r>", u"<r><![CDATA[@]]><z/></r>"}) {
+            const auto slot = text.find(u'@');
+            for (const std::u16string_view surrogate :
+                 {u"\xD800z", u"\xDBFF", u"\xD800\xD800\xDC00", u"\xDC00z"}) {
+                group.add(utf16(
+                    std::u16string(text.substr(0, slot)).append(surrogate).append(text.substr(slot + 1)),
+                    bigEndian));
+            }
+        }
+    }
 }
 
 void writeDeclarations(Group group) {
@@ -223,6 +253,7 @@ int main(int argc, char** argv) {
     fs::remove_all(root);
     writeTruncations({root, "truncations"});
     writeBytesInMarkup({root, "bytes-in-markup"});
+    writeLoneSurrogates({root, "lone-surrogates"});
     writeDeclarations({root, "declarations"});
     writeInstructions({root, "instructions"});
     writeBetweenRoots({root, "between-roots"});
