@@ -1,7 +1,5 @@
 #include "bwexpat/XmlParser.h"
 
-#include <expat.h>
-
 #include <cstddef>
 #include <exception>
 #include <memory>
@@ -9,74 +7,83 @@
 #include <string>
 #include <string_view>
 
+#include "bwexpat/CountedParser.h"
 #include "bwtool/ThreadSlot.h"
 
 namespace bwexpat {
 namespace {
 
-void freeParser(XML_ParserStruct* parser) { XML_ParserFree(parser); }
-
-struct ParserFree {
-    void operator()(XML_ParserStruct* parser) const { freeParser(parser); }
-};
-using OwnedParser = std::unique_ptr<XML_ParserStruct, ParserFree>;
+void freeParser(CountedParser* parser) { delete parser; }
 
 // Each thread keeps the parser that it used last, and resets it for the next document. Expat keeps its
 // buffers through a reset; a new parser would allocate them again, which on Windows maps fresh pages for each
 // large one.
-using KeptParser = bwtool::ThreadSlot<XML_ParserStruct, &freeParser>;
+using KeptParser = bwtool::ThreadSlot<CountedParser, &freeParser>;
 
-// A parser that read a larger document, or one of more names, is freed instead: what it keeps grows with the
-// one, and the time that its reset takes with the other, and both should stay what an ordinary update needs.
-constexpr std::size_t kLargestKeptDocument = std::size_t{1} << 20;
-constexpr std::size_t kMostKeptNames = 1024;
+// A parser is kept only while it holds less than this. Expat keeps each of its buffers at its largest through
+// a reset, so what a thread keeps is bounded by this rather than by the largest document, or the most names,
+// that it ever read. An update of 1 KB leaves 8.5 KB, and one of 4 KB of attributes 57 KB; the time of a
+// reset goes over what the parser holds, so it is bounded as well.
+constexpr std::size_t kMostKeptBytes = std::size_t{64} * 1024;
 
 /// The runs of expat over one text, on the thread's kept parser. It stops at a document type, so it expands
 /// no entity and loads nothing from outside.
 class Reader {
 public:
-    explicit Reader(std::size_t textBytes)
-        : parser_(KeptParser::get()), small_(textBytes <= kLargestKeptDocument) {
-        // Taken from the slot while in use, in case a handler parses another text on the same thread.
-        KeptParser::set(nullptr);
-    }
+    Reader() : parser_(takeKept()) {}
 
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
+    // Ends with the parser kept or freed; nothing here throws.
     ~Reader() {
-        if (small_ && names_ <= kMostKeptNames && !KeptParser::get()) KeptParser::set(parser_.release());
+        if (!parser_ || parser_->bytes() >= kMostKeptBytes) return;
+        try {
+            if (KeptParser::get()) return;
+            KeptParser::set(parser_.get());
+            static_cast<void>(parser_.release());
+        } catch (const std::exception&) {
+            // The slot could not take it, and holds what it held before: the parser is freed.
+        }
     }
 
     /// Starts a document in `encoding`, or in the one that it declares if that is empty.
     void begin(const std::string& encoding) {
         const char* const name = encoding.empty() ? nullptr : encoding.c_str();
-        if (!parser_ || !XML_ParserReset(parser_.get(), name)) parser_.reset(XML_ParserCreate(name));
+        if (!parser_ || !parser_->reset(name)) parser_ = CountedParser::create(name);
         if (!parser_) throw std::bad_alloc();
         declaredEncoding_.clear();
         // A reset clears the handlers too.
-        XML_SetUserData(parser_.get(), this);
-        XML_SetXmlDeclHandler(parser_.get(), &onDeclaration);
-        XML_SetStartElementHandler(parser_.get(), &onStartElement);
-        XML_SetStartDoctypeDeclHandler(parser_.get(), &onDocumentType);
+        XML_SetUserData(parser_->get(), this);
+        XML_SetXmlDeclHandler(parser_->get(), &onDeclaration);
+        XML_SetStartElementHandler(parser_->get(), &onStartElement);
+        XML_SetStartDoctypeDeclHandler(parser_->get(), &onDocumentType);
     }
 
     /// Reports the elements of `text` to `handler`, if there is one.
     void feed(std::string_view text, IXmlParserHandler* handler) {
         handler_ = handler;
-        XML_Parse(parser_.get(), text.data(), static_cast<int>(text.size()), handler != nullptr);
+        parser_->parse(text, handler != nullptr);
         if (failure_) std::rethrow_exception(failure_);
     }
 
     /// What follows the root element of `text`, if that is what stopped the document.
     std::string_view textAfterRoot(std::string_view text) const {
-        if (XML_GetErrorCode(parser_.get()) != XML_ERROR_JUNK_AFTER_DOC_ELEMENT) return {};
-        return text.substr(static_cast<std::size_t>(XML_GetCurrentByteIndex(parser_.get())));
+        if (XML_GetErrorCode(parser_->get()) != XML_ERROR_JUNK_AFTER_DOC_ELEMENT) return {};
+        return text.substr(static_cast<std::size_t>(XML_GetCurrentByteIndex(parser_->get())));
     }
 
     const std::string& declaredEncoding() const { return declaredEncoding_; }
 
 private:
+    // Taken from the slot while in use, in case a handler parses another text on the same thread. Taken only
+    // once the slot is empty, so that the two never both own it.
+    static std::unique_ptr<CountedParser> takeKept() {
+        CountedParser* const kept = KeptParser::get();
+        if (kept) KeptParser::set(nullptr);
+        return std::unique_ptr<CountedParser>(kept);
+    }
+
     static void onDeclaration(void* self, const char* /*version*/, const char* encoding, int /*standalone*/) {
         if (encoding) static_cast<Reader*>(self)->declaredEncoding_ = encoding;
     }
@@ -84,25 +91,21 @@ private:
     // A server has no use for one, and stopping there leaves no entity to expand or load.
     static void onDocumentType(void* self, const char* /*name*/, const char* /*system*/,
                                const char* /*public*/, int /*hasInternalSubset*/) {
-        XML_StopParser(static_cast<Reader*>(self)->parser_.get(), XML_FALSE);
+        XML_StopParser(static_cast<Reader*>(self)->parser_->get(), XML_FALSE);
     }
 
     static void onStartElement(void* self, const char* name, const char** attributes) {
         auto& reader = *static_cast<Reader*>(self);
-        for (const char** attribute = attributes; *attribute; attribute += 2) ++reader.names_;
-        ++reader.names_;
         try {
             if (reader.handler_) reader.handler_->startElement(name, attributes);
         } catch (...) {
             // An exception must not pass through expat's C frames.
             reader.failure_ = std::current_exception();
-            XML_StopParser(reader.parser_.get(), XML_FALSE);
+            XML_StopParser(reader.parser_->get(), XML_FALSE);
         }
     }
 
-    OwnedParser parser_;
-    const bool small_;
-    std::size_t names_ = 0;  // Of elements and attributes, each of which can add a name to expat's tables.
+    std::unique_ptr<CountedParser> parser_;
     IXmlParserHandler* handler_ = nullptr;
     std::string declaredEncoding_;
     std::exception_ptr failure_;
@@ -110,10 +113,15 @@ private:
 
 }  // namespace
 
+std::size_t XmlParser::KeptBytes() {
+    const CountedParser* const kept = KeptParser::get();
+    return kept ? kept->bytes() : 0;
+}
+
 void XmlParser::Parse(const char* text, int length, IXmlParserHandler* handler) {
     if (!text || length <= 0 || !handler) return;
     const std::string_view whole(text, static_cast<std::size_t>(length));
-    Reader reader(whole.size());
+    Reader reader;
     reader.begin("");
     reader.feed(whole, handler);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace bwexpat {
 
 class IXmlParserHandler {
@@ -18,6 +20,9 @@ public:
     /// elements without a common root. A document type is an error, so no entity is declared and nothing is
     /// ever loaded from outside.
     static void Parse(const char* text, int length, IXmlParserHandler* handler);
+
+    /// The bytes that the calling thread keeps in a parser for its next text, or 0 if it keeps none.
+    static std::size_t KeptBytes();
 };
 
 }  // namespace bwexpat

@@ -40,6 +40,7 @@ class ThreadSlot {
 public:
 #ifdef _WIN32
     static T* get() { return static_cast<T*>(key().get()); }
+    /// Leaves the slot as it was if it throws.
     static void set(T* value) { key().set(value); }
 
 private:
@@ -51,9 +52,11 @@ private:
 #else
     static T* get() { return value_; }
 
+    /// Leaves the slot as it was if it throws.
     static void set(T* value) {
         // The system's key only has to be set for `end` to run; the value itself is quicker to read here.
-        if (!std::exchange(value_, value) && value) key().set(&kArmed);
+        if (!value_ && value) key().set(&kArmed);
+        value_ = value;
     }
 
 private:

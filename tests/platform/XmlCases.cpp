@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -222,22 +221,17 @@ std::string elementWith(const std::vector<std::string>& names) {
     return document + "/><z/></d>";
 }
 
-/// `count` distinct names, like one another. Colliding ones all fall in one bucket of a set of standard
-/// strings sized for as many: a reader that checks names for repeats that way would compare each with all the
-/// others.
-std::vector<std::string> attributeNames(std::size_t count, bool colliding) {
-    std::unordered_set<std::string_view> sized;
-    sized.reserve(count);
-    const std::size_t buckets = sized.bucket_count();
-    const std::hash<std::string_view> hash;
+/// `count` distinct names, like one another. Expat's tables of names take a salt of their own, so no document
+/// can aim at one of their buckets; many names alike in all but their last letters are the nearest.
+std::vector<std::string> attributeNames(std::size_t count) {
     std::vector<std::string> names;
     std::string name = "n00000000";
-    for (unsigned long long candidate = 0; names.size() < count; ++candidate) {
+    for (unsigned long long number = 0; names.size() < count; ++number) {
         // Eight base-32 digits, in letters and digits that a name may hold.
         for (std::size_t digit = 0; digit < 8; ++digit) {
-            name[8 - digit] = "abcdefghijklmnopqrstuvwxyz012345"[candidate >> (5 * digit) & 31];
+            name[8 - digit] = "abcdefghijklmnopqrstuvwxyz012345"[number >> (5 * digit) & 31];
         }
-        if (!colliding || hash(name) % buckets == 0) names.push_back(name);
+        names.push_back(name);
     }
     return names;
 }
@@ -264,7 +258,6 @@ int main(int argc, char** argv) {
     constexpr std::size_t kAttributes = 20'000;
     Group timed(root, "timed");
     timed.add(manyReferences(20'000), "references");
-    timed.add(elementWith(attributeNames(kAttributes, true)), "colliding-names");
-    timed.add(elementWith(attributeNames(kAttributes, false)), "distinct-names");
+    timed.add(elementWith(attributeNames(kAttributes)), "distinct-names");
     return 0;
 }

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+
+#include "XmlShapes.h"
 
 namespace bwexpat {
 namespace {
@@ -89,6 +92,25 @@ TEST(XmlParser, ReadsEachTextAfreshWhateverTheThreadReadBefore) {
     XmlParser::Parse(utf8.c_str(), static_cast<int>(utf8.size()), &nested);
     EXPECT_EQ(nested.seen, "<a(<n x \xC3\xA9)<b") << "a text read while another is";
     EXPECT_EQ(elementsOf(utf8), "<a x \xC3\xA9<b") << "after a text read inside another";
+}
+
+// Expat keeps each of its buffers at its largest through a reset, so a thread that kept every parser would
+// hold the most that each buffer ever took, whatever the documents' sizes.
+TEST(XmlParser, AThreadKeepsItsParserOnlyWhileItHoldsWhatAnUpdateNeeds) {
+    const std::string update = shapeNamed("elements").build(1024);
+    const std::pair<const char*, std::size_t> large[] = {
+        {"long text", 900'000}, {"long value", 900'000}, {"long name", 900'000}, {"attributes", 64 * 1024}};
+    std::thread([&] {
+        ASSERT_TRUE(readsToTheEnd(update));
+        const std::size_t updateBytes = XmlParser::KeptBytes();
+        EXPECT_GT(updateBytes, 0U) << "after an update";
+        for (const auto& [shape, bytes] : large) {
+            ASSERT_TRUE(readsToTheEnd(shapeNamed(shape).build(bytes))) << shape;
+            EXPECT_EQ(XmlParser::KeptBytes(), 0U) << "after a " << shape;
+            ASSERT_TRUE(readsToTheEnd(update));
+            EXPECT_EQ(XmlParser::KeptBytes(), updateBytes) << "an update after a " << shape;
+        }
+    }).join();
 }
 
 TEST(XmlParser, ADocumentTypeEndsTheParseAndNothingIsLoaded) {
