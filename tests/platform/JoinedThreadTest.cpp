@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "support/ThreadCount.h"
 #include "support/Waiting.h"
@@ -24,20 +26,29 @@ TEST(JoinedThread, IsJoinedWhenItsOwnerGoes) {
     EXPECT_EQ(runningThreads(), before);
 }
 
-// The owner goes on the thread itself, which can only be joined after it has ended.
-TEST(JoinedThread, AThreadThatEndsItsOwnerIsJoinedByTheModule) {
-    const int before = runningThreads();
+/// A thread that ends its own owner, as a release from inside one of its callbacks does, and then runs
+/// `rest`. It can only be joined after it has ended.
+struct ThreadThatEndsItsOwner {
+    explicit ThreadThatEndsItsOwner(std::function<void()> rest = [] {}) {
+        owner.emplace([this, rest = std::move(rest)] {
+            ownerIsSet.wait();
+            owner.reset();
+            ownerIsGone.open();
+            rest();
+        });
+        ownerIsSet.open();
+    }
+
     Gate ownerIsSet;
     Gate ownerIsGone;
     std::optional<JoinedThread> owner;
-    owner.emplace([&] {
-        ownerIsSet.wait();
-        owner.reset();
-        ownerIsGone.open();
-    });
-    ownerIsSet.open();
-    ASSERT_TRUE(ownerIsGone.wait());
-    EXPECT_FALSE(owner);
+};
+
+TEST(JoinedThread, AThreadThatEndsItsOwnerIsJoinedByTheModule) {
+    const int before = runningThreads();
+    ThreadThatEndsItsOwner thread;
+    ASSERT_TRUE(thread.ownerIsGone.wait());
+    EXPECT_FALSE(thread.owner);
     JoinedThread::joinEnded(kDeadline);
     EXPECT_EQ(runningThreads(), before);
 }
@@ -45,18 +56,9 @@ TEST(JoinedThread, AThreadThatEndsItsOwnerIsJoinedByTheModule) {
 // So that the end of the process does not wait on a callback that never returns.
 TEST(JoinedThread, TheModuleWaitsOnlySoLongForAThreadInsideItsBody) {
     const int before = runningThreads();
-    Gate ownerIsSet;
-    Gate ownerIsGone;
     Gate mayReturn;
-    std::optional<JoinedThread> owner;
-    owner.emplace([&] {
-        ownerIsSet.wait();
-        owner.reset();
-        ownerIsGone.open();
-        mayReturn.wait();
-    });
-    ownerIsSet.open();
-    ASSERT_TRUE(ownerIsGone.wait());
+    ThreadThatEndsItsOwner thread([&] { mayReturn.wait(); });
+    ASSERT_TRUE(thread.ownerIsGone.wait());
     JoinedThread::joinEnded(std::chrono::milliseconds(10));
     EXPECT_EQ(runningThreads(), before + 1);
 
