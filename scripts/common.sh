@@ -9,7 +9,10 @@ BUILD_PACKAGES=(g++ cmake ninja-build libboost-dev zlib1g-dev libexpat1-dev libc
 # The cross compiler, zlib for it, Wine, the zone names that the Windows build turns into a table, and
 # GoogleTest's sources, which are built for the target.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 unicode-cldr-core googletest)
-WINE=/usr/lib/wine/wine64
+# Wine runs with the address space laid out alike each time. Else Linux may put the heap of Wine's loader, which
+# sits at a fixed address, over the page that Wine must map for every Windows process, and the program then
+# fails before it starts, with Wine's "failed to map the shared user data", once in several thousand starts.
+WINE=(setarch --addr-no-randomize /usr/lib/wine/wine64)
 WINESERVER=/usr/lib/wine/wineserver
 
 need_packages() {
@@ -102,15 +105,16 @@ source_entries() {
 # called as a condition, where set -e does not act, so each of its steps returns its own failure, and it fails
 # when the server cannot be stopped.
 with_wine() {
-    export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    # Wine's own errors are shown, so that a program that Wine cannot start says why.
+    export WINEPREFIX=$PWD/build/windows/wineprefix WINEDEBUG=-all,err+all WINEDLLOVERRIDES="mscoree,mshtml="
     # A run that was interrupted may have left its server behind.
     [[ ! -d $WINEPREFIX ]] || "$WINESERVER" -k 2>/dev/null || true
     rm -rf "$WINEPREFIX" && mkdir -p "$WINEPREFIX" && "$WINESERVER" -p || return
     local status=0 stopped=0
     # The prefix is made with no crash debugger: Wine hands a crash to its debugger by default, and the crashed
     # program then ends with success.
-    "$WINE" wineboot --init >/dev/null 2>&1 &&
-        "$WINE" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
+    "${WINE[@]}" wineboot --init >/dev/null 2>&1 &&
+        "${WINE[@]}" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' \
             /v Debugger /t REG_SZ /d no-crash-debugger.exe /f >/dev/null &&
         touch "$WINEPREFIX/no-crash-debugger" &&
         "$@" || status=$?
