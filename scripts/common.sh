@@ -9,9 +9,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build libboost-dev zlib1g-dev libexpat1-dev libc
 # The cross compiler, zlib for it, Wine, the zone names that the Windows build turns into a table, and
 # GoogleTest's sources, which are built for the target.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine64 unicode-cldr-core googletest)
-# Wine runs with the address space laid out alike each time. Else Linux may put the heap of Wine's loader, which
-# sits at a fixed address, over the page that Wine must map for every Windows process, and the program then
-# fails before it starts, with Wine's "failed to map the shared user data", once in several thousand starts.
+# Wine runs with the address space laid out alike each time, as the build's wine-run does; docs/architecture.md
+# says why.
 WINE=(setarch --addr-no-randomize /usr/lib/wine/wine64)
 WINESERVER=/usr/lib/wine/wineserver
 
