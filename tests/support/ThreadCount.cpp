@@ -8,8 +8,8 @@
 #else
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <string_view>
 #endif
 
 namespace quillmark::test {
@@ -53,20 +53,25 @@ int runningThreads() {
 #else
 namespace {
 
-/// Whether the task has not yet ended. One that has may still be listed a moment after it was joined, and
-/// one that is gone by now cannot be read.
+/// The kernel's flag of a task that has begun to end (`PF_EXITING`, in the ninth field of its stat).
+constexpr unsigned long kExiting = 0x4;
+
+/// Whether the task has not begun to end. The kernel wakes a thread's joiner on the thread's way out, before
+/// it takes the task off the list, so a joined thread may still be listed for a moment, but as ending; one
+/// that is gone by now cannot be read.
 bool isRunning(const std::filesystem::path& task) {
     std::array<char, 512> text{};
     std::FILE* const stat = std::fopen((task / "stat").c_str(), "r");
     if (!stat) return false;
     const std::size_t length = std::fread(text.data(), 1, text.size() - 1, stat);
     std::fclose(stat);
-    // The state follows the name, which is in parentheses and may hold any character.
-    const std::string_view line(text.data(), length);
-    const auto nameEnd = line.rfind(')');
-    if (nameEnd == std::string_view::npos || nameEnd + 2 >= line.size()) return false;
-    const char state = line[nameEnd + 2];
-    return state != 'Z' && state != 'X';
+    // The state and the numbers follow the name, which is in parentheses and may hold any character.
+    const char* const nameEnd = std::strrchr(text.data(), ')');
+    if (!nameEnd || nameEnd + 2 >= text.data() + length) return false;
+    char state = 0;
+    unsigned long flags = 0;
+    if (std::sscanf(nameEnd + 2, "%c %*d %*d %*d %*d %*d %lu", &state, &flags) != 2) return false;
+    return state != 'Z' && state != 'X' && (flags & kExiting) == 0;
 }
 
 }  // namespace
