@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
-#include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,28 +13,32 @@
 namespace bwtool {
 namespace detail {
 
-struct ThreadEntry {
-    std::function<void()> body;  // Only the thread itself touches it.
-    // Guarded by the module's mutex.
-    std::thread thread;  // Empty once somebody has taken it to join it.
-    bool returned = false;
-    bool handedOn = false;
+struct Body {
+    bool returned = false;  // Guarded by the module's mutex.
 };
 
 }  // namespace detail
 namespace {
 
-using detail::ThreadEntry;
+using detail::Body;
 
-/// How long the unload waits for a handed-on thread that is still inside a callback.
+/// How long the unloads of a module wait, in all, for threads handed on that are still inside a callback.
 constexpr std::chrono::seconds kUnloadWait{2};
 
-/// The module's threads that nobody has joined yet. Never destroyed, because threads may still end while the
-/// process destroys its static objects.
+struct HandedOn {
+    std::thread thread;
+    std::shared_ptr<Body> body;
+};
+
+/// The threads of the module that their owners handed on. Never destroyed, because threads may still end
+/// while the process destroys its static objects.
 struct Threads {
-    std::mutex mutex;  // Guards `entries` and what each entry says it guards.
+    std::mutex mutex;  // Guards everything below, and what each body says it guards.
     std::condition_variable bodyReturned;
-    std::vector<std::shared_ptr<ThreadEntry>> entries;
+    std::vector<HandedOn>
+        handedOn;          // With room for every thread that an owner holds, so that handing on never fails.
+    std::size_t held = 0;  // The threads that owners hold.
+    std::optional<JoinedThread::Clock::time_point> unloadDeadline;
 };
 
 Threads& threads() {
@@ -41,87 +46,94 @@ Threads& threads() {
     return *kThreads;
 }
 
-void runBody(ThreadEntry& entry) {
-    // What the body holds goes with it, so that its owner may be destroyed here, and hand this thread on.
-    std::exchange(entry.body, nullptr)();
+void markReturned(Body& body) {
     Threads& all = threads();
     const std::scoped_lock lock(all.mutex);
-    entry.returned = true;
+    body.returned = true;
     all.bodyReturned.notify_all();
 }
 
-/// Takes the thread of `entry` out of the list, for the caller to join outside the lock.
-std::thread takeOut(Threads& all, const std::shared_ptr<ThreadEntry>& entry) {
-    std::erase(all.entries, entry);
-    return std::move(entry->thread);
-}
-
 // On Linux this runs as the process ends, too; on Windows the process's end has ended the threads already.
-[[gnu::destructor]] void joinEndedAtUnload() {
-    if (!processIsEnding()) JoinedThread::joinEnded(kUnloadWait);
+[[gnu::destructor]] void joinHandedOnAtUnload() {
+    if (!processIsEnding()) JoinedThread::joinHandedOn(JoinedThread::unloadDeadline());
 }
 
 }  // namespace
 
 JoinedThread::JoinedThread(std::function<void()> body) {
-    joinEnded(std::chrono::milliseconds::zero());
-    auto entry = std::make_shared<ThreadEntry>();
-    entry->body = std::move(body);
+    joinHandedOn(Clock::now());
+    auto state = std::make_shared<Body>();
     Threads& all = threads();
-    const std::scoped_lock lock(all.mutex);
-    all.entries.reserve(all.entries.size() + 1);
-    // The thread cannot mark its body returned before it is listed: that takes the lock.
-    entry->thread = std::thread([entry] { runBody(*entry); });
-    id_ = entry->thread.get_id();
-    all.entries.push_back(entry);
-    entry_ = std::move(entry);
+    {
+        const std::scoped_lock lock(all.mutex);
+        all.handedOn.reserve(all.handedOn.size() + all.held + 1);
+        ++all.held;
+    }
+    try {
+        // What the body holds goes with it, so that its owner may be destroyed here, and hand this thread on.
+        thread_ = std::thread([state, body = std::move(body)]() mutable {
+            std::exchange(body, nullptr)();
+            markReturned(*state);
+        });
+    } catch (...) {
+        const std::scoped_lock lock(all.mutex);
+        --all.held;
+        throw;
+    }
+    body_ = std::move(state);
 }
 
 JoinedThread& JoinedThread::operator=(JoinedThread&& other) noexcept {
     if (this != &other) {
         join();
-        entry_ = std::move(other.entry_);
-        id_ = std::exchange(other.id_, {});
+        thread_ = std::move(other.thread_);
+        body_ = std::move(other.body_);
     }
     return *this;
 }
 
 void JoinedThread::join() noexcept {
-    if (!entry_) return;
+    if (!thread_.joinable()) return;
     if (runsHere()) return handOn();
+    thread_.join();
+    body_.reset();
     Threads& all = threads();
-    std::unique_lock lock(all.mutex);
-    std::thread thread = takeOut(all, std::exchange(entry_, nullptr));
-    id_ = {};
-    lock.unlock();
-    if (thread.joinable()) thread.join();  // Else the module has joined it already.
+    const std::scoped_lock lock(all.mutex);
+    --all.held;
 }
 
 void JoinedThread::handOn() noexcept {
-    if (!entry_) return;
     Threads& all = threads();
     const std::scoped_lock lock(all.mutex);
-    std::exchange(entry_, nullptr)->handedOn = true;
-    id_ = {};
+    --all.held;
+    all.handedOn.push_back({std::move(thread_), std::move(body_)});
 }
 
-void JoinedThread::joinEnded(std::chrono::milliseconds timeout) noexcept {
+void JoinedThread::joinHandedOn(Clock::time_point deadline) noexcept {
     Threads& all = threads();
     const auto self = std::this_thread::get_id();
     std::unique_lock lock(all.mutex);
-    all.bodyReturned.wait_for(lock, timeout, [&] {
-        return std::ranges::none_of(all.entries, [&](const auto& entry) {
-            return entry->handedOn && !entry->returned && entry->thread.get_id() != self;
+    all.bodyReturned.wait_until(lock, deadline, [&] {
+        return std::ranges::all_of(all.handedOn, [&](const HandedOn& entry) {
+            return entry.body->returned || entry.thread.get_id() == self;
         });
     });
-    const auto hasEnded = [](const auto& entry) { return entry->returned; };
-    for (auto found = std::ranges::find_if(all.entries, hasEnded); found != all.entries.end();
-         found = std::ranges::find_if(all.entries, hasEnded)) {
-        std::thread thread = takeOut(all, std::shared_ptr(*found));
+    const auto hasReturned = [](const HandedOn& entry) { return entry.body->returned; };
+    for (auto found = std::ranges::find_if(all.handedOn, hasReturned); found != all.handedOn.end();
+         found = std::ranges::find_if(all.handedOn, hasReturned)) {
+        std::thread ended = std::move(found->thread);
+        all.handedOn.erase(found);
         lock.unlock();
-        thread.join();
+        ended.join();  // All that is left of it is the thread's own end.
         lock.lock();
     }
+}
+
+JoinedThread::Clock::time_point JoinedThread::unloadDeadline() noexcept {
+    Threads& all = threads();
+    const std::scoped_lock lock(all.mutex);
+    if (!all.unloadDeadline) all.unloadDeadline = Clock::now() + kUnloadWait;
+    return *all.unloadDeadline;
 }
 
 }  // namespace bwtool

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -10,13 +9,18 @@
 
 namespace quillmark::threading {
 
-/// The jobs that an owner has started and not joined yet. Its owner guards it.
+/// The jobs that an owner has listed and not joined yet, started or not. Its owner guards it.
 class JobList {
 public:
     /// Adds `job`, and joins and forgets those that have ended.
     void add(std::shared_ptr<AThread> job) {
-        std::erase_if(jobs_, [](const auto& earlier) { return earlier->joinIfEnded(); });
+        joinEnded();
         jobs_.push_back(std::move(job));
+    }
+
+    /// Joins and forgets the jobs that have ended.
+    void joinEnded() {
+        std::erase_if(jobs_, [](const auto& job) { return job->joinIfEnded(); });
     }
 
     /// Takes over the jobs of `other`.
@@ -24,9 +28,13 @@ public:
         for (auto& job : other.jobs_) add(std::move(job));
     }
 
-    /// Stops each job and joins its thread; false when one is still running after `timeout`.
-    bool stop(std::chrono::milliseconds timeout) const {
-        return std::ranges::all_of(jobs_, [&](const auto& job) { return job->stop(timeout); });
+    /// Asks every job to stop, then joins each by `deadline`, which holds for all of them together; false
+    /// when one is still running then.
+    bool stop(AThread::Clock::time_point deadline) const {
+        for (const auto& job : jobs_) job->requestStop();
+        bool joined = true;
+        for (const auto& job : jobs_) joined = job->join(deadline) && joined;
+        return joined;
     }
 
 private:

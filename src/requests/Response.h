@@ -1,17 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
 
+#include "common/LinkGate.h"
 #include "common/RefCounted.h"
 #include "quillmark/Responses.h"
 #include "requests/NyrCommandCode.h"
 #include "wire/CLevel2MarketDataSnapshot.h"
 #include "wire/Tags.h"
 
-// A response never changes, so any number of threads may read it.
+// A response never changes once it is shared, so any number of threads may read it.
 
 namespace quillmark {
 
@@ -45,11 +47,18 @@ public:
     /// RTMP or level-2 update can hold a ";" that looks like one.
     bool carriesServerTime() const { return messageType_ == msgType::kUpdate; }
 
+    /// Names the link that delivered the update, before the response is shared.
+    void setOrigin(std::shared_ptr<const LinkGate> link) { origin_ = std::move(link); }
+
+    /// False for an update from a link that its login has let go since: a newer link may have been applied.
+    bool comesFromHeldLink() const { return !origin_ || origin_->isHeld(); }
+
 private:
     const QmkResponseType type_;
     const std::string requestId_;
     const std::string payload_;
-    const std::string_view messageType_;  // A constant text.
+    const std::string_view messageType_;      // A constant text.
+    std::shared_ptr<const LinkGate> origin_;  // Null for what no link delivered.
 };
 
 /// The reply to a command.

@@ -21,6 +21,24 @@ MessageClass classifyMessage(const wiremsg::IFieldGroup& message) {
 
 }  // namespace
 
+class CMessageListener::LinkListener final : public wiremsg::IUserMessageListener {
+public:
+    LinkListener(std::shared_ptr<CMessageListener> target, std::shared_ptr<LinkGate> link)
+        : target_(std::move(target)), link_(std::move(link)) {}
+
+    void onMessage(const wiremsg::IUserSession* /*session*/, const wiremsg::IFieldGroup& message) override {
+        if (const auto pass = link_->enter()) target_->onMessage(link_, message);
+    }
+
+private:
+    const std::shared_ptr<CMessageListener> target_;
+    const std::shared_ptr<LinkGate> link_;
+};
+
+std::shared_ptr<wiremsg::IUserMessageListener> CMessageListener::listenerFor(std::shared_ptr<LinkGate> link) {
+    return std::make_shared<LinkListener>(shared_from_this(), std::move(link));
+}
+
 template <class Call>
 void CMessageListener::callListeners(Call call) {
     const CallbackScope scope;
@@ -30,18 +48,20 @@ void CMessageListener::callListeners(Call call) {
     for (const auto& listener : *listeners) callApplication([&] { call(*listener); });
 }
 
-void CMessageListener::onMessage(const wiremsg::IUserSession* /*session*/,
+void CMessageListener::onMessage(const std::shared_ptr<const LinkGate>& link,
                                  const wiremsg::IFieldGroup& message) {
     switch (classifyMessage(message)) {
-        case MessageClass::Update: return dispatchTablesUpdates(message);
+        case MessageClass::Update: return dispatchTablesUpdates(link, message);
         case MessageClass::Answer: return dispatchAnswer(message);
         case MessageClass::Ignored: return;
     }
 }
 
-void CMessageListener::dispatchTablesUpdates(const wiremsg::IFieldGroup& message) {
+void CMessageListener::dispatchTablesUpdates(const std::shared_ptr<const LinkGate>& link,
+                                             const wiremsg::IFieldGroup& message) {
     const auto response = createResponseFromMessage(message);
     if (!response) return;
+    response->setOrigin(link);
     callListeners([&](IQmkResponseListener& listener) { listener.onTablesUpdates(response.get()); });
 }
 

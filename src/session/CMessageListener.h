@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/LinkGate.h"
 #include "session/PendingRequestRegistry.h"
 #include "session/SessionContext.h"
 #include "wiremsg/UserSession.h"
@@ -11,11 +12,13 @@
 namespace quillmark {
 
 /// Turns what both connections of one login receive into calls of the session's response listeners.
-class CMessageListener final : public wiremsg::IUserMessageListener {
+class CMessageListener final : public std::enable_shared_from_this<CMessageListener> {
 public:
     explicit CMessageListener(std::shared_ptr<SessionContext> context) : context_(std::move(context)) {}
 
-    void onMessage(const wiremsg::IUserSession* session, const wiremsg::IFieldGroup& message) override;
+    /// What to subscribe to one link of the login: it hands on what the link delivers while its gate lets the
+    /// delivery in, and holds this listener.
+    std::shared_ptr<wiremsg::IUserMessageListener> listenerFor(std::shared_ptr<LinkGate> link);
 
     PendingRequestRegistry& pendingRequests() { return pending_; }
 
@@ -23,7 +26,11 @@ public:
     void close() { closed_ = true; }
 
 private:
-    void dispatchTablesUpdates(const wiremsg::IFieldGroup& message);
+    class LinkListener;
+
+    void onMessage(const std::shared_ptr<const LinkGate>& link, const wiremsg::IFieldGroup& message);
+    void dispatchTablesUpdates(const std::shared_ptr<const LinkGate>& link,
+                               const wiremsg::IFieldGroup& message);
     void dispatchAnswer(const wiremsg::IFieldGroup& message);
 
     template <class Call>

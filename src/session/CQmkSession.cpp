@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/CallbackScope.h"
 #include "common/Text.h"
@@ -22,6 +23,17 @@ void switchDebugLogOff() {
 
 std::string copyOf(const char* text) { return std::string(textOrEmpty(text)); }
 
+/// The sessions that the application holds, for the unload.
+struct LiveSessions {
+    std::mutex mutex;  // Guards `sessions`.
+    std::vector<CQmkSession*> sessions;
+};
+
+LiveSessions& liveSessions() {
+    static auto* const kLive = new LiveSessions;  // Never destroyed: sessions may outlive static objects.
+    return *kLive;
+}
+
 /// A pointer to `context` with a count of its own, whose last copy keeps the promise.
 std::shared_ptr<SessionContext> lend(const std::shared_ptr<SessionContext>& context,
                                      std::promise<void> returned) {
@@ -38,10 +50,18 @@ CQmkSession::CQmkSession() {
     loanReturned_ = returned.get_future();
     loan_ = lend(context_, std::move(returned));
     switchDebugLogOff();
+    LiveSessions& live = liveSessions();
+    const std::scoped_lock lock(live.mutex);
+    live.sessions.push_back(this);
 }
 
 // The callbacks that this waits for may still call the session, so it stays usable until they have ended.
 CQmkSession::~CQmkSession() {
+    {
+        LiveSessions& live = liveSessions();
+        const std::scoped_lock lock(live.mutex);
+        std::erase(live.sessions, this);
+    }
     const bool mayWait = !CallbackScope::isActive();
     std::unique_lock lock(mutex_);
     loan_.reset();
@@ -59,9 +79,24 @@ CQmkSession::~CQmkSession() {
         last.reset();
     }
     // A thread that takes longer goes on alone: it holds all that it uses, and is joined when it ends.
-    constexpr auto kWait = threading::AThread::kStopWait;
-    if (mayWait && jobs.stop(kWait)) loanReturned_.wait_for(kWait);
+    if (mayWait) {
+        const auto deadline = threading::AThread::Clock::now() + threading::AThread::kStopWait;
+        jobs.stop(deadline);
+        loanReturned_.wait_until(deadline);
+    }
     switchDebugLogOff();
+}
+
+void CQmkSession::joinEndedThreadsOfAll() {
+    LiveSessions& live = liveSessions();
+    const std::scoped_lock lock(live.mutex);
+    for (CQmkSession* const session : live.sessions) session->joinEndedThreads();
+}
+
+void CQmkSession::joinEndedThreads() {
+    const std::scoped_lock lock(mutex_);
+    jobs_.joinEnded();
+    if (communicator_) communicator_->joinEndedPriceFeedLogins();
 }
 
 std::shared_ptr<ServerCommunicator> CQmkSession::communicator() const {

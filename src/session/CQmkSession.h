@@ -40,7 +40,13 @@ public:
     IQmkTableManager* getTableManager() override;
     void useTableManager(QmkTableManagerMode mode) override;
 
+    /// For the unload: joins the threads of every session that the application holds whose jobs have ended,
+    /// as a process that never releases its session ends.
+    static void joinEndedThreadsOfAll();
+
 private:
+    void joinEndedThreads();
+
     /// The latest login, which may have ended; null before the first.
     std::shared_ptr<ServerCommunicator> communicator() const;
 

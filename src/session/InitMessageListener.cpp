@@ -17,7 +17,8 @@ bool InitMessageListener::requestInitData(wiremsg::IUserSession& session) {
 
 void InitMessageListener::onMessage(const wiremsg::IUserSession* /*session*/,
                                     const wiremsg::IFieldGroup& message) {
-    const auto communicator = communicator_.lock();
+    const auto pass = link_->enter();
+    const auto communicator = pass ? communicator_.lock() : nullptr;
     if (!communicator) return;
 
     QmkRef<TradeDesk> desk;

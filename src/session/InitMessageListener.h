@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "common/LinkGate.h"
 #include "session/PendingRequestRegistry.h"
 #include "session/TradeDeskLoader.h"
 #include "wiremsg/UserSession.h"
@@ -17,8 +18,8 @@ class InitMessageListener final : public wiremsg::IUserMessageListener,
                                   public std::enable_shared_from_this<InitMessageListener> {
 public:
     InitMessageListener(std::weak_ptr<ServerCommunicator> communicator,
-                        std::shared_ptr<IProtocolProvider> provider)
-        : communicator_(std::move(communicator)), loader_(std::move(provider)) {}
+                        std::shared_ptr<IProtocolProvider> provider, std::shared_ptr<LinkGate> link)
+        : communicator_(std::move(communicator)), link_(std::move(link)), loader_(std::move(provider)) {}
 
     /// Subscribes to `session` and sends the requests; false when one of them did not go out.
     bool requestInitData(wiremsg::IUserSession& session);
@@ -30,7 +31,8 @@ private:
     QmkRef<TradeDesk> onUpdate(const wiremsg::IFieldGroup& message);
 
     const std::weak_ptr<ServerCommunicator> communicator_;
-    TradeDeskLoader loader_;  // Once subscribed, used by the delivery thread alone.
+    const std::shared_ptr<LinkGate> link_;  // That of the trading session.
+    TradeDeskLoader loader_;                // Once subscribed, used by the delivery thread alone.
     PendingRequestRegistry pending_;
 };
 

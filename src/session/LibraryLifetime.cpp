@@ -5,6 +5,7 @@
 #include "quillmark/Transport.h"
 #include "requests/CommandParamCatalog.h"
 #include "rows/TableColumnCatalog.h"
+#include "session/CQmkSession.h"
 #include "session/PureCallException.h"
 #include "wiremsg/ConnectionManager.h"
 
@@ -19,8 +20,6 @@ using wiremsg::ConnectionManagerEx;
 constexpr unsigned kReconnectAttempts = 10;
 constexpr unsigned kReloginAttempts = 15;
 constexpr int kTcpTimeoutMilliseconds = 180'000;
-// Bounded, because a callback that never returns must not keep the process from ending.
-constexpr std::chrono::milliseconds kHandedOnWait{2'000};
 
 [[gnu::constructor]] void onProcessAttach() { QmAtLoad(); }
 
@@ -53,9 +52,12 @@ void QmAtLoad() {
 }
 
 void QmAtUnLoad() {
+    // Fixed first, so that the messaging module's wait and the library's own end together.
+    const auto deadline = bwtool::JoinedThread::unloadDeadline();
     ConnectionManagerEx::finalize(1);
     // The threads that were released from their own callbacks, and so could not be joined there.
-    bwtool::JoinedThread::joinEnded(kHandedOnWait);
+    bwtool::JoinedThread::joinHandedOn(deadline);
+    quillmark::CQmkSession::joinEndedThreadsOfAll();
     quillmark::TableColumnCatalog::destroyInstance();
     quillmark::destroyCommandParams();
 }

@@ -30,6 +30,11 @@ threading::JobList ServerCommunicator::takePriceFeedLogins() {
     return std::exchange(priceJobs_, {});
 }
 
+void ServerCommunicator::joinEndedPriceFeedLogins() {
+    const Lock lock(mutex_);
+    priceJobs_.joinEnded();
+}
+
 bool ServerCommunicator::sendRequest(IQmkRequest& request) {
     auto* const own = dynamic_cast<BaseRequest*>(&request);
     Lock lock(mutex_);
@@ -112,13 +117,25 @@ void ServerCommunicator::disconnect() {
     lock.unlock();
 
     held.messageListener->close();
-    if (held.price.session) held.price.session->close();
+    close(held.price);
     if (held.provider) held.provider->getRequestFactory()->clearSessionLink();
     context_->instrumentUpdates->detach();
     if (held.desk) held.desk->tablesManager().disconnect();
     if (held.trading.loggedIn) held.trading.session->prepareClose(1);
-    if (held.trading.session) held.trading.session->close();
-    context_->closedLinks.retire({held.trading.session, held.price.session});
+    close(held.trading);
+    retire({&held.trading, &held.price});
+}
+
+void ServerCommunicator::close(const Link& link) {
+    if (!link.session) return;
+    link.gate->close();
+    link.session->close();
+}
+
+void ServerCommunicator::retire(std::initializer_list<const Link*> links) {
+    std::vector<ClosedLinks::Link> closed;
+    for (const Link* link : links) closed.push_back({link->session, link->gate});
+    context_->closedLinks.retire(std::move(closed));
 }
 
 }  // namespace quillmark

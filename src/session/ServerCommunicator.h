@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "common/JobList.h"
+#include "common/LinkGate.h"
 #include "protocols/IProtocolProvider.h"
 #include "session/CMessageListener.h"
 #include "session/LoginData.h"
@@ -44,6 +46,7 @@ public:
     void abandon();
     /// The price logins' jobs that have not been joined, for the caller to stop.
     threading::JobList takePriceFeedLogins();
+    void joinEndedPriceFeedLogins();
     bool sendRequest(IQmkRequest& request);
     void setTradingSession(TradingSessionChoice choice);
 
@@ -86,6 +89,7 @@ private:
 
     struct Link {
         UserSessionPtr session;
+        std::shared_ptr<LinkGate> gate;  // Made as the session is adopted.
         bool loggedIn = false;
         bool down = false;
         LinkEvent missed = LinkEvent::None;  // What happened while its job was still logging in.
@@ -113,6 +117,10 @@ private:
     void announce(Lock lock);
     void end(Lock lock, StatusAnnouncer::News reason);
     void disconnect();
+    /// Lets `link` go: what it delivers from now on is dropped.
+    static void close(const Link& link);
+    /// Hands the links that have been closed to the context.
+    void retire(std::initializer_list<const Link*> links);
 
     // ServerCommunicatorLogin.cpp
     bool adopt(Link& link, const UserSessionPtr& session);
@@ -123,7 +131,7 @@ private:
     void listenToTradingSession();
 
     // ServerCommunicatorLinks.cpp: what the messaging module reports.
-    std::shared_ptr<wiremsg::IUserSessionStatusListener> makeStatusListener(const UserSessionPtr& session);
+    std::shared_ptr<wiremsg::IUserSessionStatusListener> makeStatusListener(const Link& link);
     void onLinkEvent(const wiremsg::IUserSession* session, LinkEvent event);
     void onTradingEvent(Lock lock, LinkEvent event);
     void onPriceEvent(Lock lock, LinkEvent event);

@@ -10,16 +10,18 @@ using enum QmkSessionStatusCode;
 
 class ServerCommunicator::CStatusListener final : public wiremsg::IUserSessionStatusListener {
 public:
-    CStatusListener(std::weak_ptr<ServerCommunicator> owner, const UserSessionPtr& session)
-        : owner_(std::move(owner)), session_(session) {}
+    CStatusListener(std::weak_ptr<ServerCommunicator> owner, const Link& link)
+        : owner_(std::move(owner)), session_(link.session), gate_(link.gate) {}
 
     // The address that comes with a late status may by now be that of the next price session.
     void onSessionStatus(const wiremsg::IUserSession* /*session*/,
                          const wiremsg::ISessionStatus& status) override {
         const LinkEvent event = eventOf(status);
+        const auto pass = gate_->enter();
+        if (!pass || event == LinkEvent::None) return;
         const auto owner = owner_.lock();
         const auto session = session_.lock();
-        if (owner && session && event != LinkEvent::None) owner->onLinkEvent(session.get(), event);
+        if (owner && session) owner->onLinkEvent(session.get(), event);
     }
 
 private:
@@ -41,11 +43,12 @@ private:
 
     const std::weak_ptr<ServerCommunicator> owner_;
     const std::weak_ptr<wiremsg::IUserSession> session_;
+    const std::shared_ptr<LinkGate> gate_;
 };
 
 std::shared_ptr<wiremsg::IUserSessionStatusListener> ServerCommunicator::makeStatusListener(
-    const UserSessionPtr& session) {
-    return std::make_shared<CStatusListener>(weak_from_this(), session);
+    const Link& link) {
+    return std::make_shared<CStatusListener>(weak_from_this(), link);
 }
 
 void ServerCommunicator::onLinkEvent(const wiremsg::IUserSession* session, LinkEvent event) {
@@ -66,17 +69,20 @@ void ServerCommunicator::onLinkEvent(const wiremsg::IUserSession* session, LinkE
 
 void ServerCommunicator::onTradingEvent(Lock lock, LinkEvent event) {
     if (event == LinkEvent::Dropped) {
-        // A price login rests on the trading login, so it is made anew, even if it is still under way.
+        // A price login rests on the trading login, so it is made anew, even if it is still under way. Its
+        // link is closed before RECONNECTING is posted, so that no listener hears of the reconnect while the
+        // old price link still delivers.
         ++priceAttempt_;
-        const UserSessionPtr price = std::exchange(held_.price, {}).session;
+        const Link price = std::exchange(held_.price, {});
         held_.trading.down = true;
-        setStatus(RECONNECTING);
         lock.unlock();
-        if (price) {
-            price->close();
-            context_->closedLinks.retire({price});
-        }
-        context_->announcer.announce();
+        close(price);
+        retire({&price});
+        lock.lock();
+        // Only this thread reports the trading link, so its state stands; but the login may have ended.
+        if (ending_) return;
+        setStatus(RECONNECTING);
+        announce(std::move(lock));
     } else if (event == LinkEvent::Restored && held_.trading.down) {
         handleTradingReconnect(std::move(lock));
     } else if (event == LinkEvent::Lost || event == LinkEvent::ReloginFailed) {
@@ -112,11 +118,11 @@ void ServerCommunicator::onPriceEvent(Lock lock, LinkEvent event) {
         if (status_ != CONNECTED && status_ != PRICE_SESSION_RECONNECTING)
             setStatus(PRICE_SESSION_RECONNECTING);
         listenToTradingSession();  // No CONNECTED is coming that would let its waiting messages through.
-        const UserSessionPtr price = std::exchange(held_.price, {}).session;
+        const Link price = std::exchange(held_.price, {});
         const UserSessionPtr trading = held_.trading.session;
         lock.unlock();
-        price->close();
-        context_->closedLinks.retire({price});
+        close(price);
+        retire({&price});
         trading->onPriceReloginFailed();
         context_->announcer.announce();
     }

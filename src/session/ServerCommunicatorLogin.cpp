@@ -25,7 +25,8 @@ using enum QmkSessionStatusCode;
 bool ServerCommunicator::adopt(Link& link, const UserSessionPtr& session) {
     if (ending_) return false;
     link.session = session;
-    session->subscribeStatusListener(makeStatusListener(session));
+    link.gate = std::make_shared<LinkGate>();
+    session->subscribeStatusListener(makeStatusListener(link));
     return true;
 }
 
@@ -75,10 +76,11 @@ void ServerCommunicator::completeTradingLogin(const UserSessionPtr& session) {
 
 void ServerCommunicator::requestInitData(const UserSessionPtr& session,
                                          const std::shared_ptr<IProtocolProvider>& provider) {
-    const auto listener = std::make_shared<InitMessageListener>(weak_from_this(), provider);
+    std::shared_ptr<InitMessageListener> listener;
     {
         const Lock lock(mutex_);
         if (ending_) return;
+        listener = std::make_shared<InitMessageListener>(weak_from_this(), provider, held_.trading.gate);
         held_.initListener = listener;
     }
     if (!listener->requestInitData(*session)) onLoginFailed("");
@@ -134,7 +136,7 @@ void ServerCommunicator::completePriceFeedLogin(PriceAttempt attempt, const User
     }
     held_.provider->getResponseReaderFactory()->setDelegate(std::move(delegate));
 
-    const auto messageListener = held_.messageListener;
+    const auto messageListener = held_.messageListener->listenerFor(held_.price.gate);
     if (const LinkEvent missed = held_.price.missed; missed == LinkEvent::None) {
         reportConnected(std::move(lock));
     } else {
@@ -151,7 +153,8 @@ void ServerCommunicator::reportConnected(Lock lock) {
 
 void ServerCommunicator::listenToTradingSession() {
     if (!std::exchange(listening_, true))
-        held_.trading.session->subscribeMessageListener(held_.messageListener);
+        held_.trading.session->subscribeMessageListener(
+            held_.messageListener->listenerFor(held_.trading.gate));
 }
 
 void ServerCommunicator::onLoginFailed(const std::string& reason, std::optional<PriceAttempt> attempt) {

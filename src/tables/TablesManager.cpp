@@ -4,6 +4,7 @@
 
 #include "common/CallbackScope.h"
 #include "common/Numbers.h"
+#include "requests/Response.h"
 #include "tables/AccountCalculations.h"
 #include "tables/OfferCalculations.h"
 #include "tables/OrderCalculations.h"
@@ -124,6 +125,8 @@ void TablesManager::setAccountBase(std::string_view currency, std::string_view u
 
 void TablesManager::applyTablesUpdates(IQmkResponse& response) {
     const ScopedLock guard(*lock_);
+    // Tested under the lock that applies it: the link that replaced its own may have been applied already.
+    if (const Response* const own = Response::from(&response); own && !own->comesFromHeldLink()) return;
     const auto reader = session_ ? session_->readUpdates(response) : nullptr;
     if (!reader) return;
     if (const double time = reader->getServerTime(); time != 0) session_->setServerTime(response, time);

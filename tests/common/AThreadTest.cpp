@@ -84,10 +84,10 @@ TEST(JobList, KeepsAJobThatAddsAnotherFromItsOwnThread) {
     ASSERT_TRUE(first->start());
     ASSERT_TRUE(added.wait());
     const std::unique_lock lock(mutex);
-    EXPECT_FALSE(jobs.stop(1ms));
+    EXPECT_FALSE(jobs.stop(AThread::Clock::now() + 1ms));
 
     mayEnd.open();
-    EXPECT_TRUE(jobs.stop(test::kDeadline));
+    EXPECT_TRUE(jobs.stop(AThread::Clock::now() + test::kDeadline));
     EXPECT_EQ(test::runningThreads(), before);
 }
 

@@ -49,7 +49,7 @@ TEST(JoinedThread, AThreadThatEndsItsOwnerIsJoinedByTheModule) {
     ThreadThatEndsItsOwner thread;
     ASSERT_TRUE(thread.ownerIsGone.wait());
     EXPECT_FALSE(thread.owner);
-    JoinedThread::joinEnded(kDeadline);
+    JoinedThread::joinHandedOn(JoinedThread::Clock::now() + kDeadline);
     EXPECT_EQ(runningThreads(), before);
 }
 
@@ -59,11 +59,11 @@ TEST(JoinedThread, TheModuleWaitsOnlySoLongForAThreadInsideItsBody) {
     Gate mayReturn;
     ThreadThatEndsItsOwner thread([&] { mayReturn.wait(); });
     ASSERT_TRUE(thread.ownerIsGone.wait());
-    JoinedThread::joinEnded(std::chrono::milliseconds(10));
+    JoinedThread::joinHandedOn(JoinedThread::Clock::now() + std::chrono::milliseconds(10));
     EXPECT_EQ(runningThreads(), before + 1);
 
     mayReturn.open();
-    JoinedThread::joinEnded(kDeadline);
+    JoinedThread::joinHandedOn(JoinedThread::Clock::now() + kDeadline);
     EXPECT_EQ(runningThreads(), before);
 }
 

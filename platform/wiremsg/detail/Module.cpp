@@ -1,10 +1,9 @@
 #include "wiremsg/detail/Module.h"
 
-#include <algorithm>
-#include <chrono>
 #include <utility>
 #include <vector>
 
+#include "bwtool/JoinedThread.h"
 #include "wiremsg/detail/Peer.h"
 
 #ifdef _WIN32
@@ -14,12 +13,6 @@
 #endif
 
 namespace wiremsg::detail {
-namespace {
-
-// Bounded, because a listener that never returns must not keep the process from ending.
-constexpr std::chrono::seconds kFinalizeWait{2};
-
-}  // namespace
 
 #ifdef _WIN32
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID /*reserved*/) {
@@ -39,37 +32,24 @@ void Module::init() {
 }
 
 void Module::finalize(bool wait) {
+    // Fixed before anything is closed, so that the threads handed on wait no longer than the deliveries.
+    const auto deadline = bwtool::JoinedThread::unloadDeadline();
     std::unique_lock lock(mutex_);
     initialised_ = false;
     std::vector<std::shared_ptr<Peer>> peers;
-    for (const auto& [peer, delivery] : deliveries_) peers.push_back(peer);
+    for (const auto& delivering : std::exchange(delivering_, {})) {
+        if (auto peer = delivering.lock()) peers.push_back(std::move(peer));
+    }
     lock.unlock();
     // The servers are not told: when the process ends, what they rest on may be gone already.
     for (const auto& peer : peers) peer->shutDown();
-    peers.clear();
     if (!wait) return;
 
     // A thread that finalizes from its own delivery, or whose listener does not return, is not waited for.
-    const auto deadline = std::chrono::steady_clock::now() + kFinalizeWait;
-    std::vector<bwtool::JoinedThread> ended;
-    lock.lock();
-    deliveryEnded_.wait_until(lock, deadline, [this] {
-        return std::ranges::none_of(deliveries_, [](const auto& entry) {
-            return entry.second.running && !entry.second.thread.runsHere();
-        });
-    });
-    for (auto entry = deliveries_.begin(); entry != deliveries_.end();) {
-        if (entry->second.running) {
-            ++entry;
-        } else {
-            ended.push_back(std::move(entry->second.thread));
-            entry = deliveries_.erase(entry);
-        }
-    }
-    lock.unlock();
-    ended.clear();
-    bwtool::JoinedThread::joinEnded(
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()));
+    // The others are joined, also for the sessions that the application never frees.
+    for (const auto& peer : peers) peer->joinDeliveryBy(deadline);
+    peers.clear();
+    bwtool::JoinedThread::joinHandedOn(deadline);
 }
 
 Settings Module::settings() const {
@@ -84,35 +64,16 @@ void Module::setServer(const std::string& url, std::shared_ptr<IServer> server) 
     if (!servers_[url]) servers_.erase(url);
 }
 
-std::shared_ptr<IServer> Module::open(const std::shared_ptr<Peer>& peer) {
+std::shared_ptr<IServer> Module::open(const Peer& peer) const {
     const std::scoped_lock lock(mutex_);
-    const auto found = servers_.find(peer->getClientInfo().url);
-    if (!initialised_ || found == servers_.end()) return nullptr;
-    if (!deliveries_.contains(peer)) {
-        // The thread cannot report its end before it is listed: that takes the lock.
-        bwtool::JoinedThread thread([this, peer] { runDeliveryThread(peer); });
-        deliveries_[peer].thread = std::move(thread);
-    }
-    return found->second;
+    const auto found = servers_.find(peer.getClientInfo().url);
+    return initialised_ && found != servers_.end() ? found->second : nullptr;
 }
 
-void Module::joinDeliveryThread(const std::shared_ptr<Peer>& peer) {
-    bwtool::JoinedThread thread;
-    {
-        const std::scoped_lock lock(mutex_);
-        const auto found = deliveries_.find(peer);
-        if (found == deliveries_.end()) return;
-        thread = std::move(found->second.thread);
-        deliveries_.erase(found);
-    }
-    thread.join();
-}
-
-void Module::runDeliveryThread(const std::shared_ptr<Peer>& peer) {
-    peer->deliverUntilClosed();
+void Module::addDelivering(const std::shared_ptr<Peer>& peer) {
     const std::scoped_lock lock(mutex_);
-    if (const auto found = deliveries_.find(peer); found != deliveries_.end()) found->second.running = false;
-    deliveryEnded_.notify_all();
+    std::erase_if(delivering_, [](const auto& delivering) { return delivering.expired(); });
+    delivering_.push_back(peer);
 }
 
 }  // namespace wiremsg::detail

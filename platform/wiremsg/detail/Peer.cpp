@@ -64,7 +64,7 @@ void Peer::end(SessionEnd reason) {
 }
 
 std::optional<Greeting> Peer::connect() {
-    const auto server = Module::instance().open(shared_from_this());
+    const auto server = Module::instance().open(*this);
     auto greeting = server ? server->onConnect(shared_from_this()) : std::nullopt;
     if (!greeting) return std::nullopt;
 
@@ -140,6 +140,7 @@ std::deque<Peer::Item>::iterator Peer::nextDeliverable() {
 
 void Peer::deliverUntilClosed() {
     std::unique_lock lock(mutex_);
+    deliverer_ = std::this_thread::get_id();
     while (state_ != State::Closed) {
         const auto next = nextDeliverable();
         if (next == queue_.end()) {
@@ -153,6 +154,31 @@ void Peer::deliverUntilClosed() {
         lock.lock();
         delivering_ = false;
     }
+    hasDelivered_ = true;
+    delivered_.notify_all();
+}
+
+bool Peer::startDelivery() {
+    const std::scoped_lock lock(mutex_);
+    if (delivery_ || hasDelivered_) return false;
+    delivery_ = bwtool::JoinedThread([self = shared_from_this()] { self->deliverUntilClosed(); });
+    return true;
+}
+
+void Peer::joinDelivery() {
+    std::unique_lock lock(mutex_);
+    bwtool::JoinedThread delivery = std::move(delivery_);
+    lock.unlock();
+    delivery.join();
+}
+
+void Peer::joinDeliveryBy(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    if (deliverer_ == std::this_thread::get_id()) return;
+    if (!delivered_.wait_until(lock, deadline, [this] { return hasDelivered_; })) return;
+    bwtool::JoinedThread delivery = std::move(delivery_);
+    lock.unlock();
+    delivery.join();
 }
 
 void Peer::deliver(std::unique_lock<std::mutex>& lock, const FieldGroup& message) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <variant>
 
+#include "bwtool/JoinedThread.h"
 #include "wiremsg/Server.h"
 #include "wiremsg/UserSession.h"
 #include "wiremsg/detail/FieldGroup.h"
@@ -46,10 +49,18 @@ public:
         wake_.notify_one();
     }
 
+    // The delivery thread, which the peer holds for its session. On that thread itself, a join hands it on.
+    /// Starts it; false when it was started before.
+    bool startDelivery();
+    /// Waits for it to end, after a close.
+    void joinDelivery();
+
     // The module's side.
-    void deliverUntilClosed();
     /// Closes without telling the server, which it returns if the link had one.
     std::shared_ptr<IServer> shutDown();
+    /// Waits until `deadline` for the delivery thread to leave its loop, unless that thread is the caller,
+    /// and joins it if it has.
+    void joinDeliveryBy(std::chrono::steady_clock::time_point deadline);
 
 private:
     enum class State { New, Connected, Up, Down, Ended, Closed };
@@ -65,6 +76,8 @@ private:
     struct ReloginAttempt {};
     using Item = std::variant<FieldGroup, Status, ReloginAttempt>;
 
+    void deliverUntilClosed();
+
     // These need `mutex_` held; the deliveries unlock it.
     void post(Item item);
     void attemptRelogin();
@@ -79,12 +92,16 @@ private:
 
     mutable std::mutex mutex_;  // Guards everything below. Never held while a listener or the server runs.
     std::condition_variable wake_;
+    std::condition_variable delivered_;
     State state_ = State::New;
     std::shared_ptr<IServer> server_;
     std::shared_ptr<const Grant> grant_ = std::make_shared<const Grant>();
     unsigned attemptsLeft_ = 0;
     std::deque<Item> queue_;
     bool delivering_ = false;
+    bwtool::JoinedThread delivery_;
+    std::thread::id deliverer_;  // Set once the delivery thread runs.
+    bool hasDelivered_ = false;  // The delivery thread has left its loop.
     ListenerSet<IUserMessageListener> messageListeners_;
     ListenerSet<IUserSessionStatusListener> statusListeners_;
 };

@@ -18,14 +18,16 @@ std::optional<std::string> lookUp(const Properties& properties, std::string_view
 
 }  // namespace
 
+// On its own delivery thread, the thread is handed on, and joined once this delivery has ended.
 UserSession::~UserSession() {
     close();
-    Module::instance().joinDeliveryThread(peer_);
+    peer_->joinDelivery();
 }
 
 bool UserSession::connect() {
     auto greeting = peer_->connect();
     if (!greeting) return false;
+    if (peer_->startDelivery()) Module::instance().addDelivering(peer_);
     const std::scoped_lock lock(mutex_);
     greeting_ = std::move(*greeting);
     return true;
