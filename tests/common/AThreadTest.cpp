@@ -6,6 +6,7 @@
 #include <functional>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "support/ThreadCount.h"
 #include "support/ThreadLeakCheck.h"
@@ -89,6 +90,47 @@ TEST(JobList, KeepsAJobThatAddsAnotherFromItsOwnThread) {
     mayEnd.open();
     EXPECT_TRUE(jobs.stop(AThread::Clock::now() + test::kDeadline));
     EXPECT_EQ(test::runningThreads(), before);
+}
+
+// The login to the price server lists its job under a lock and starts it after letting the lock go.
+TEST(JobList, CountsAJobAsRunningFromTheMomentItIsListed) {
+    test::Gate mayEnd;
+    JobList jobs;
+    const auto first = std::make_shared<Job>();
+    first->body = [&] { mayEnd.wait(); };
+    jobs.add(first);
+    jobs.add(std::make_shared<Job>());
+    ASSERT_TRUE(first->start());
+    EXPECT_FALSE(jobs.stop(AThread::Clock::now() + 1ms));
+
+    mayEnd.open();
+    EXPECT_TRUE(jobs.stop(AThread::Clock::now() + test::kDeadline));
+    EXPECT_EQ(first->runs, 1);
+}
+
+TEST(JobList, AsksEveryJobToStopEvenWhenOneOutlastsTheDeadline) {
+    test::Gate mayEnd;
+    JobList jobs;
+    std::vector<std::shared_ptr<Job>> stuck(3);
+    for (auto& job : stuck) {
+        job = std::make_shared<Job>();
+        job->body = [&] { mayEnd.wait(); };
+        jobs.add(job);
+        ASSERT_TRUE(job->start());
+    }
+    EXPECT_FALSE(jobs.stop(AThread::Clock::now() + 1ms));
+    for (const auto& job : stuck) EXPECT_TRUE(job->stopRequested());
+
+    mayEnd.open();
+    EXPECT_TRUE(jobs.stop(AThread::Clock::now() + test::kDeadline));
+}
+
+TEST(AThread, AJobAskedToStopBeforeItStartsNeverRuns) {
+    const auto job = std::make_shared<Job>();
+    EXPECT_FALSE(job->joinIfEnded());
+    EXPECT_TRUE(job->stop(0ms));
+    EXPECT_FALSE(job->start());
+    EXPECT_EQ(job->runs, 0);
 }
 
 }  // namespace

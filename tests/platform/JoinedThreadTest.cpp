@@ -26,6 +26,33 @@ TEST(JoinedThread, IsJoinedWhenItsOwnerGoes) {
     EXPECT_EQ(runningThreads(), before);
 }
 
+/// Holds its thread's end, as a thread-local whose end takes long would, until `mayEnd` opens.
+struct SlowThreadEnd {
+    static inline Gate mayEnd;
+    static inline std::atomic<bool> ended = false;
+    ~SlowThreadEnd() {
+        EXPECT_TRUE(mayEnd.wait());
+        ended = true;
+    }
+};
+
+// The module joins only what was handed on: once its owner's join returns, a thread has ended.
+TEST(JoinedThread, IsJoinedByItsOwnerAloneAndOnlyOnceItHasEnded) {
+    Gate bodyReturned;
+    JoinedThread thread([&] {
+        static thread_local SlowThreadEnd end;
+        bodyReturned.open();
+    });
+    ASSERT_TRUE(bodyReturned.wait());
+    JoinedThread::joinHandedOn(JoinedThread::Clock::now());
+    JoinedThread([] {}).join();
+    EXPECT_FALSE(SlowThreadEnd::ended);
+
+    SlowThreadEnd::mayEnd.open();
+    thread.join();
+    EXPECT_TRUE(SlowThreadEnd::ended);
+}
+
 /// A thread that ends its own owner, as a release from inside one of its callbacks does, and then runs
 /// `rest`. It can only be joined after it has ended.
 struct ThreadThatEndsItsOwner {
