@@ -35,9 +35,11 @@ public:
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
-    // Ends with the parser kept or freed; nothing here throws.
+    // Ends with the parser kept or freed; nothing here throws. A parser that a failed handler stopped is
+    // freed: the next text then depends on nothing that the failure left behind, and failures are rare enough
+    // that a new parser costs nothing that matters.
     ~Reader() {
-        if (!parser_ || parser_->bytes() >= kMostKeptBytes) return;
+        if (!parser_ || failure_ || parser_->bytes() >= kMostKeptBytes) return;
         try {
             if (KeptParser::get()) return;
             KeptParser::set(parser_.get());
@@ -55,12 +57,12 @@ public:
         declaredEncoding_.clear();
         // A reset clears the handlers too.
         XML_SetUserData(parser_->get(), this);
-        XML_SetXmlDeclHandler(parser_->get(), &onDeclaration);
-        XML_SetStartElementHandler(parser_->get(), &onStartElement);
-        XML_SetStartDoctypeDeclHandler(parser_->get(), &onDocumentType);
+        XML_SetXmlDeclHandler(parser_->get(), &handle<&Reader::onDeclaration>);
+        XML_SetStartElementHandler(parser_->get(), &handle<&Reader::onStartElement>);
+        XML_SetStartDoctypeDeclHandler(parser_->get(), &handle<&Reader::onDocumentType>);
     }
 
-    /// Reports the elements of `text` to `handler`, if there is one.
+    /// Reports the elements of `text` to `handler`, if there is one, and raises what a handler raised.
     void feed(std::string_view text, IXmlParserHandler* handler) {
         handler_ = handler;
         parser_->parse(text, handler != nullptr);
@@ -84,25 +86,32 @@ private:
         return std::unique_ptr<CountedParser>(kept);
     }
 
-    static void onDeclaration(void* self, const char* /*version*/, const char* encoding, int /*standalone*/) {
-        if (encoding) static_cast<Reader*>(self)->declaredEncoding_ = encoding;
-    }
-
-    // A server has no use for one, and stopping there leaves no entity to expand or load.
-    static void onDocumentType(void* self, const char* /*name*/, const char* /*system*/,
-                               const char* /*public*/, int /*hasInternalSubset*/) {
-        XML_StopParser(static_cast<Reader*>(self)->parser_->get(), XML_FALSE);
-    }
-
-    static void onStartElement(void* self, const char* name, const char** attributes) {
+    // Every handler that expat calls goes through here. No exception may pass through expat's C frames: expat
+    // would still count the parser as inside a handler, and refuse to reset it or free it. A handler that
+    // fails stops the parse instead, and feed() raises its exception once expat has returned.
+    template <auto onEvent, class... Arguments>
+    static void handle(void* self, Arguments... arguments) noexcept {
         auto& reader = *static_cast<Reader*>(self);
         try {
-            if (reader.handler_) reader.handler_->startElement(name, attributes);
+            (reader.*onEvent)(arguments...);
         } catch (...) {
-            // An exception must not pass through expat's C frames.
             reader.failure_ = std::current_exception();
             XML_StopParser(reader.parser_->get(), XML_FALSE);
         }
+    }
+
+    void onDeclaration(const char* /*version*/, const char* encoding, int /*standalone*/) {
+        if (encoding) declaredEncoding_ = encoding;
+    }
+
+    // A server has no use for one, and stopping there leaves no entity to expand or load.
+    void onDocumentType(const char* /*name*/, const char* /*system*/, const char* /*public*/,
+                        int /*hasInternalSubset*/) {
+        XML_StopParser(parser_->get(), XML_FALSE);
+    }
+
+    void onStartElement(const char* name, const char** attributes) {
+        if (handler_) handler_->startElement(name, attributes);
     }
 
     std::unique_ptr<CountedParser> parser_;

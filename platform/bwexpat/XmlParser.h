@@ -18,7 +18,7 @@ class XmlParser {
 public:
     /// Reports every element in document order, up to the first error. The text may be a bare sequence of
     /// elements without a common root. A document type is an error, so no entity is declared and nothing is
-    /// ever loaded from outside.
+    /// ever loaded from outside. An exception from `handler` ends the parse and reaches the caller.
     static void Parse(const char* text, int length, IXmlParserHandler* handler);
 
     /// The bytes that the calling thread keeps in a parser for its next text, or 0 if it keeps none.

@@ -67,6 +67,7 @@ TEST(XmlParser, AnExceptionFromTheHandlerReachesTheCallerAndEndsTheParse) {
     const std::string xml = "<a/><b/><c/>";
     EXPECT_THROW(XmlParser::Parse(xml.c_str(), static_cast<int>(xml.size()), &thrower), std::runtime_error);
     EXPECT_EQ(thrower.seen, "ab");
+    EXPECT_EQ(XmlParser::KeptBytes(), 0U) << "the parser that failed is kept";
 }
 
 // A thread reads each text with the parser that read its last, which must start afresh each time.
