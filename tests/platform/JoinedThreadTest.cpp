@@ -44,8 +44,8 @@ TEST(JoinedThread, IsJoinedByItsOwnerAloneAndOnlyOnceItHasEnded) {
         bodyReturned.open();
     });
     ASSERT_TRUE(bodyReturned.wait());
+    // No other thread is started here: on Windows a thread's thread-local ends hold up every thread's start.
     JoinedThread::joinHandedOn(JoinedThread::Clock::now());
-    JoinedThread([] {}).join();
     EXPECT_FALSE(SlowThreadEnd::ended);
 
     SlowThreadEnd::mayEnd.open();
