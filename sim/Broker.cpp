@@ -147,6 +147,7 @@ wiremsg::LoginAnswer Broker::onLogin(const Peer& peer, const wiremsg::LoginReque
 }
 
 void Broker::onClose(const Peer& peer, bool /*logout*/) {
+    if (settings_.beforeClose) settings_.beforeClose(linkOf(*peer));
     const std::scoped_lock lock(mutex_);
     std::erase_if(clients_, [&](const Client& client) { return client.peer == peer; });
 }

@@ -43,6 +43,8 @@ struct BrokerSettings {
         beforeLogin;
     /// True takes the request away from the broker.
     std::function<bool(const wiremsg::IFieldGroup&)> intercept;
+    /// As a client closes its link, before the broker forgets it.
+    std::function<void(Link)> beforeClose;
 };
 
 /// A broker inside the process, for the example, the tests and the benchmarks. Every client trades the same

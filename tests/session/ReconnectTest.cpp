@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include "support/Client.h"
 
 namespace quillmark::test {
@@ -65,6 +67,28 @@ TEST(Reconnect, ThePriceLoginIsMadeAnewAfterTheTradingLink) {
     EXPECT_EQ(client.broker->connections(Link::Price), 1);
     client.broker->tick("1", 1.5, 1.6);
     EXPECT_TRUE(eventually([&] { return bidOf(client, "1") == 1.5; }));
+}
+
+// A thread that is announcing already delivers at once whatever is posted, here the one that logs out: so
+// RECONNECTING may be posted only once the old price link is closed.
+TEST(Reconnect, NobodyHearsOfTheReconnectWhileTheOldPriceLinkIsBeingClosed) {
+    Gate priceLinkCloses;
+    Gate mayClose;
+    std::atomic<bool> holdsCloses = false;
+    sim::BrokerSettings settings = withPriceServer();
+    settings.beforeClose = [&](Link link) {
+        if (link != Link::Price || !holdsCloses) return;
+        priceLinkCloses.open();
+        EXPECT_TRUE(mayClose.wait());
+    };
+    Client client(settings);
+    client.connect();
+    holdsCloses = true;
+    client.broker->drop(Link::Trading);
+    ASSERT_TRUE(priceLinkCloses.wait());
+    client.session->logout();
+    client.expectStatuses({"DISCONNECTING", "DISCONNECTED"});
+    mayClose.open();
 }
 
 TEST(Reconnect, WhileThePriceLinkIsDownUpdatesAreAppliedButNothingIsSent) {

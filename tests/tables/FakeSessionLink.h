@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/LinkGate.h"
 #include "quillmark/Rows.h"
+#include "requests/Response.h"
 #include "tables/ISessionLink.h"
 
 namespace quillmark::test {
@@ -44,9 +47,8 @@ private:
 };
 
 /// A message that carries what reading it gives.
-struct FakeResponse final : TThreadSafeAddRefImpl<IQmkResponse> {
-    QmkResponseType getType() override { return QmkResponseType::UNKNOWN; }
-    const char* getRequestID() override { return ""; }
+struct FakeResponse final : Response {
+    FakeResponse() : Response(QmkResponseType::UNKNOWN, "", "") {}
 
     QmkRef<IQmkTablesUpdatesReader> updates;
     std::function<bool()> fill;
@@ -113,9 +115,12 @@ struct FakeSessionLink final : ISessionLink {
     bool fillTable(IQmkResponse& response) override { return static_cast<FakeResponse&>(response).fill(); }
     void setServerTime(IQmkResponse& /*update*/, double time) override { serverTime = time; }
 
-    void push(std::vector<Change> changes, double time = 0) const {
+    /// Delivers an update, from `origin` when there is one.
+    void push(std::vector<Change> changes, double time = 0,
+              std::shared_ptr<const LinkGate> origin = {}) const {
         const auto response = qmkMake<FakeResponse>();
         response->updates = qmkMake<FakeUpdates>(std::move(changes), time);
+        response->setOrigin(std::move(origin));
         for (const auto& listener : std::vector(listeners)) listener->onTablesUpdates(response.get());
     }
 

@@ -98,5 +98,25 @@ TEST_F(Manager, TotalsHoldWhenPricesAndTradesArriveOnTwoThreads) {
     EXPECT_NEAR(row<SummariesRow>("1")->getGrossPL(), kTrades, kTolerance);
 }
 
+// A link that its login let go may still have an update on its way, held up before the table lock as long as
+// a table callback runs; by then its replacement may have written a newer price.
+TEST_F(Manager, DropsAnUpdateWhoseLinkWasLetGoBeforeItReachedTheTables) {
+    const auto oldLink = std::make_shared<LinkGate>();
+    tick("1", 1.0, 1.1);
+    std::jthread late;
+    {
+        const ScopedLock guard(*manager->lock());
+        late = std::jthread([&] {
+            session->push({{QmkUpdateType::INSERT, QmkTableType::OFFERS, offerRow("1", 1.1, 1.2)}}, 0,
+                          oldLink);
+        });
+        oldLink->close();
+        session->push({{QmkUpdateType::INSERT, QmkTableType::OFFERS, offerRow("1", 1.5, 1.6)}}, 0,
+                      std::make_shared<LinkGate>());
+    }
+    late.join();
+    EXPECT_EQ(row<OfferRow>("1")->getBid(), 1.5);
+}
+
 }  // namespace
 }  // namespace quillmark::test
