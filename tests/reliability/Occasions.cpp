@@ -61,6 +61,14 @@ std::vector<Occasion> otherOccasions() {
     };
 }
 
+std::vector<Occasion> occasionsBesideAWaitingLink() {
+    const auto reconnect = [](const Stage& stage) {
+        stage.broker.drop(Link::Trading);
+        stage.broker.restore(Link::Trading);
+    };
+    return {{"CONNECTED", WithOneTrade, true, reconnect, withPriceServer(), true}};
+}
+
 void prepare(Client& client, const Occasion& occasion) {
     client.onStatus = [session = client.session.get()](QmkSessionStatusCode status) {
         if (status == QmkSessionStatusCode::TRADING_SESSION_REQUESTED) session->setTradingSession("Main", "");

@@ -26,6 +26,9 @@ struct Occasion {
     bool connected;
     void (*provoke)(const Stage&);
     sim::BrokerSettings settings;
+    /// The application serialises its callbacks with one lock, which the callback holds while it acts; before
+    /// the occasion, a price update's callback on another link has begun to wait for that lock.
+    bool anotherLinkWaits = false;
 
     friend void PrintTo(const Occasion& occasion, std::ostream* out) { *out << occasion.callback; }
 };
@@ -35,6 +38,9 @@ std::vector<Occasion> statusOccasions();
 
 /// The failed login, and the callbacks of responses and of the trades table.
 std::vector<Occasion> otherOccasions();
+
+/// The CONNECTED of a reconnect, which closed the price link whose callback waits.
+std::vector<Occasion> occasionsBesideAWaitingLink();
 
 /// Brings `client` to where `occasion` starts, and leaves no status unread and no message under way.
 void prepare(Client& client, const Occasion& occasion);

@@ -82,7 +82,22 @@ protected:
         if (callback != occasion.callback || entered.exchange(true)) return;
         // The library would drop an exception, and the test with it.
         EXPECT_NO_THROW(act());
+        actedWhileTheOtherWaited = !otherLinkLeft;
+        lockIsFree.open();
         acted.open();
+    }
+
+    /// A price update's callback that waits for the application's lock.
+    void letAnotherLinkWait() {
+        waitsForTheLock->updated = [this, first = true](IQmkResponse*) mutable {
+            if (!std::exchange(first, false)) return;
+            otherLinkWaits.open();
+            EXPECT_TRUE(lockIsFree.wait());
+            otherLinkLeft = true;
+        };
+        client.session->subscribeResponse(waitsForTheLock.get());
+        client.broker->tick("1", 1.3, 1.3002);
+        ASSERT_TRUE(otherLinkWaits.wait());
     }
 
     void act() {
@@ -149,6 +164,11 @@ protected:
     const Action action = std::get<Action>(GetParam());
     std::atomic<bool> entered{false};
     Gate acted;
+    const QmkRef<ResponseCallbacks> waitsForTheLock = qmkMake<ResponseCallbacks>();
+    Gate otherLinkWaits;
+    Gate lockIsFree;
+    std::atomic<bool> otherLinkLeft{false};
+    std::atomic<bool> actedWhileTheOtherWaited{false};
     Listeners listeners{[this](const std::string& callback) { onCallback(callback); }};
     Listeners newcomers{[](const std::string&) {}};
     QmkRef<IQmkTableManager> manager;
@@ -161,9 +181,17 @@ TEST_P(Reentry, NothingCrashesHangsOrLeaks) {
     manager = qmkAdopt(client.session->getTableManager());
     if (manager) trades = client.table(QmkTableType::TRADES);
     listeners.subscribe(*client.session, trades.get());
+    if (occasion.anotherLinkWaits) {
+        ASSERT_NO_FATAL_FAILURE(letAnotherLinkWait());
+    }
 
     occasion.provoke({*client.broker, client.session.get(), trades.get()});
     ASSERT_TRUE(acted.wait());
+    if (occasion.anotherLinkWaits) {
+        EXPECT_TRUE(actedWhileTheOtherWaited) << "it waited for the other link's callback";
+        EXPECT_TRUE(eventually([&] { return otherLinkLeft.load(); }));
+        if (client.session) client.session->unsubscribeResponse(waitsForTheLock.get());
+    }
     expectEffectOfAction();
     if (client.session) expectSessionStillWorks();
 
@@ -189,6 +217,9 @@ std::string caseName(const testing::TestParamInfo<Reentry::ParamType>& info) {
 INSTANTIATE_TEST_SUITE_P(Statuses, Reentry, testing::Combine(testing::ValuesIn(statusOccasions()), kActions),
                          caseName);
 INSTANTIATE_TEST_SUITE_P(Others, Reentry, testing::Combine(testing::ValuesIn(otherOccasions()), kActions),
+                         caseName);
+INSTANTIATE_TEST_SUITE_P(BesideAWaitingLink, Reentry,
+                         testing::Combine(testing::ValuesIn(occasionsBesideAWaitingLink()), kActions),
                          caseName);
 
 }  // namespace
