@@ -35,8 +35,8 @@ struct HandedOn {
 struct Threads {
     std::mutex mutex;  // Guards everything below, and what each body says it guards.
     std::condition_variable bodyReturned;
-    std::vector<HandedOn>
-        handedOn;          // With room for every thread that an owner holds, so that handing on never fails.
+    // With room for every thread that an owner holds, so that handing one on never fails.
+    std::vector<HandedOn> handedOn;
     std::size_t held = 0;  // The threads that owners hold.
     std::optional<JoinedThread::Clock::time_point> unloadDeadline;
 };

@@ -15,7 +15,8 @@ public:
     static void init(int flags);
 
     /// Closes every session and lets none connect until the next `init`. With `wait` 1, it gives deliveries
-    /// that are under way on other threads a moment to end. It may be repeated.
+    /// that are under way on other threads a moment to end, 2 seconds at most over all its calls and the end
+    /// of the process together, and joins the delivery threads that have ended. It may be repeated.
     static void finalize(int wait);
 
     static void setNoReconnectAttempts(unsigned attempts);
