@@ -25,6 +25,22 @@ if(QUILLMARK_BUILD_FUZZERS)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# The hardening of Debian's packages, as dpkg-buildflags gives it on Debian 12 with
+# DEB_BUILD_MAINT_OPTIONS=hardening=+all; GCC makes position-independent programs by itself there. Fortified
+# calls need the optimizer. A sanitizer checks memory itself, and fortified calls would hide theirs from it.
+# For Windows, MinGW's stack protector and fortified calls would load GCC's libssp-0.dll, and its linker has no
+# -z: a DLL's imports are all bound at load.
+include(CMakeDependentOption)
+cmake_dependent_option(QUILLMARK_HARDENING "Build with the hardening flags of Debian's packages" ON
+  "NOT WIN32;NOT QUILLMARK_SANITIZE;NOT QUILLMARK_BUILD_FUZZERS" OFF)
+set(QUILLMARK_HARDENING_OPTIONS "")
+if(QUILLMARK_HARDENING)
+  set(QUILLMARK_HARDENING_OPTIONS -fstack-protector-strong -Wformat -Werror=format-security
+    $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
+  add_compile_options(${QUILLMARK_HARDENING_OPTIONS})
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+
 # Makes `target` a versioned shared library that exports only what `version_script` lists. It is never
 # unmapped, because one of its threads may still be finishing when the host calls dlclose. A DLL exports
 # what its headers mark instead, and its load hooks keep it mapped.

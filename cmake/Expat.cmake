@@ -98,8 +98,8 @@ else()
   set(EXPAT_ENABLE_INSTALL OFF)
   add_subdirectory(${expat_package}/expat ${PROJECT_BINARY_DIR}/expat EXCLUDE_FROM_ALL)
   target_compile_definitions(expat PRIVATE ${expat_definitions})
-  # Expat is compiled with its own flags, not with this project's warnings or sanitizers.
-  set_property(TARGET expat PROPERTY COMPILE_OPTIONS "")
+  # Expat is compiled with its own flags and the hardening, not with this project's warnings or sanitizers.
+  set_property(TARGET expat PROPERTY COMPILE_OPTIONS ${QUILLMARK_HARDENING_OPTIONS})
   add_library(EXPAT::EXPAT ALIAS expat)
   list(APPEND QUILLMARK_LICENSES expat=${expat_package}/expat/COPYING)
 endif()

@@ -10,8 +10,8 @@
 namespace bwtool::detail {
 
 /// The key name of the Windows zone that a zone name such as "Asia/Kolkata" stands for, from the table that
-/// the build generates from CLDR's data. The result points into that table, which lives as long as the
-/// program.
+/// the build generates from CLDR's data and the tz database's. The result points into that table, which lives
+/// as long as the program.
 std::optional<std::string_view> windowsNameOf(std::string_view name);
 
 /// The zone that the system describes, as GetDynamicTimeZoneInformation describes the machine's own, read

@@ -64,6 +64,29 @@ TEST(TimeZone, KnowsAZoneByEachOfItsNames) {
     }
 }
 
+// The tz database has names that the CLDR data of the Windows build lacks, some of them zones of their own,
+// such as "EET", which servers give as theirs.
+TEST(TimeZone, KnowsTheNamesThatOnlyTheTzDatabaseHas) {
+    const date summer(2026, 7, 15, 12, 0, 0);
+    const struct {
+        const char* name;
+        const char* localTime;
+    } cases[] = {
+        {"EET", "2026-07-15 15:00"},
+        {"Europe/Kyiv", "2026-07-15 15:00"},
+        {"CET", "2026-07-15 14:00"},
+        {"MET", "2026-07-15 14:00"},
+        {"WET", "2026-07-15 13:00"},
+        {"America/Ciudad_Juarez", "2026-07-15 06:00"},
+        {"America/Coyhaique", "2026-07-15 09:00"},
+    };
+    for (const auto& [name, localTime] : cases) {
+        const auto zone = CTimeZoneHelper::getInst().getTimeZoneByOlson(name);
+        ASSERT_TRUE(zone) << name;
+        EXPECT_EQ(minuteText(zone->fromUtc(summer)), localTime) << name;
+    }
+}
+
 TEST(TimeZone, OnlyPlainNamesAreKnown) {
     for (const char* name : {"", "Nowhere/Land", "America", "/usr/share/zoneinfo/Asia/Tokyo",
                              "../zoneinfo/Asia/Tokyo", "Asia/../Asia/Tokyo", "file:Asia/Tokyo", "libc:UTC"}) {

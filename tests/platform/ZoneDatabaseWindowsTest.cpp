@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -31,8 +33,39 @@ std::vector<std::vector<std::string>> cldrNamesOfEachZone() {
     return zones;
 }
 
-// CLDR gives these no Windows zone: no Windows zone keeps Troll's clocks, and "Etc/Unknown" stands for none.
-bool hasNoWindowsZone(const std::string& name) { return name == "Antarctica/Troll" || name == "Etc/Unknown"; }
+/// The names of the tz database on the build machine, which Linux reads: its zones, from the lines
+/// "Z NAME ..." of its tzdata.zi (QUILLMARK_TZDATA_ZI), and the names that its lines "L ZONE NAME" link to
+/// them.
+std::vector<std::string> tzDatabaseNames() {
+    std::ifstream file(QUILLMARK_TZDATA_ZI, std::ios::binary);
+    std::vector<std::string> names;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream fields(line);
+        std::string kind, zone, link;
+        fields >> kind >> zone >> link;
+        if (kind == "Z") names.push_back(zone);
+        if (kind == "L") names.push_back(link);
+    }
+    return names;
+}
+
+/// The key names of the zones that the system keeps.
+std::set<std::string, std::less<>> systemZoneKeyNames() {
+    std::set<std::string, std::less<>> keyNames;
+    DYNAMIC_TIME_ZONE_INFORMATION zone{};
+    for (DWORD index = 0; EnumDynamicTimeZoneInformation(index, &zone) == ERROR_SUCCESS; ++index) {
+        const std::wstring_view keyName(zone.TimeZoneKeyName);
+        keyNames.emplace(keyName.begin(), keyName.end());
+    }
+    return keyNames;
+}
+
+// No Windows zone serves these. Troll keeps UTC but in Europe's summer, when it is two hours ahead, and no
+// Windows zone does; "Factory" stands for a zone not yet chosen, whose offset the tz database writes "-00",
+// for unknown; and CLDR's "Etc/Unknown" stands for none.
+bool hasNoWindowsZone(std::string_view name) {
+    return name == "Antarctica/Troll" || name == "Factory" || name == "Etc/Unknown";
+}
 
 TEST(WindowsZoneNames, GiveEachNameThatCldrListsTheWindowsZoneOfItsZone) {
     const auto zones = cldrNamesOfEachZone();
@@ -47,6 +80,21 @@ TEST(WindowsZoneNames, GiveEachNameThatCldrListsTheWindowsZoneOfItsZone) {
             if (hasNoWindowsZone(name) ? found.has_value() : (!found || found != windowsZone))
                 wrong.push_back(name);
         }
+    }
+    EXPECT_THAT(wrong, testing::IsEmpty());
+}
+
+// Linux converts every name of the tz database, so Windows must find one of its own zones for each, but for
+// those that none of them serves.
+TEST(WindowsZoneNames, GiveEachNameOfTheTzDatabaseAZoneThatTheSystemKeeps) {
+    const auto names = tzDatabaseNames();
+    ASSERT_FALSE(names.empty()) << "no names read from " << QUILLMARK_TZDATA_ZI;
+    const auto keyNames = systemZoneKeyNames();
+    std::vector<std::string> wrong;
+    for (const auto& name : names) {
+        const auto found = windowsNameOf(name);
+        if (hasNoWindowsZone(name) ? found.has_value() : (!found || !keyNames.contains(*found)))
+            wrong.push_back(name);
     }
     EXPECT_THAT(wrong, testing::IsEmpty());
 }
