@@ -28,8 +28,9 @@ QMK_API void QmAtLoad();
 
 /// Closes every connection without a status callback and frees what the library keeps for the process.
 /// It runs by itself when the process ends, and may be repeated. Objects still held stay safe to release.
-/// It joins the library's threads that have ended, and waits 2 seconds at most, over all its calls and the end
-/// of the process together, for those still inside a callback, which it then leaves to the end of the process.
+/// It joins the library's threads that have ended, and waits 2 seconds at most, over all its calls and the
+/// end of the process together, for those still inside a callback, which it then leaves to the end of the
+/// process.
 ///
 /// `dlclose` leaves the library loaded, so that none of its threads can run on in unmapped code: sessions
 /// stay open until this call or the end of the process.
