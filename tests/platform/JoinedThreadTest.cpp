@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "bwtool/ThreadSlot.h"
 #include "support/ThreadCount.h"
 #include "support/Waiting.h"
 
@@ -26,11 +27,12 @@ TEST(JoinedThread, IsJoinedWhenItsOwnerGoes) {
     EXPECT_EQ(runningThreads(), before);
 }
 
-/// Holds its thread's end, as a thread-local whose end takes long would, until `mayEnd` opens.
+/// Holds its thread's end, as a thread's end action that takes long would, until `mayEnd` opens.
 struct SlowThreadEnd {
     static inline Gate mayEnd;
     static inline std::atomic<bool> ended = false;
-    ~SlowThreadEnd() {
+
+    static void atThreadEnd(SlowThreadEnd* /*end*/) {
         EXPECT_TRUE(mayEnd.wait());
         ended = true;
     }
@@ -38,13 +40,14 @@ struct SlowThreadEnd {
 
 // The module joins only what was handed on: once its owner's join returns, a thread has ended.
 TEST(JoinedThread, IsJoinedByItsOwnerAloneAndOnlyOnceItHasEnded) {
+    static SlowThreadEnd end;
     Gate bodyReturned;
     JoinedThread thread([&] {
-        static thread_local SlowThreadEnd end;
+        ThreadSlot<SlowThreadEnd, &SlowThreadEnd::atThreadEnd>::set(&end);
         bodyReturned.open();
     });
     ASSERT_TRUE(bodyReturned.wait());
-    // No other thread is started here: on Windows a thread's thread-local ends hold up every thread's start.
+    // No other thread is started here: on Windows a thread's end actions hold up every thread's start.
     JoinedThread::joinHandedOn(JoinedThread::Clock::now());
     EXPECT_FALSE(SlowThreadEnd::ended);
 
