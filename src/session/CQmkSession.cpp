@@ -82,6 +82,8 @@ CQmkSession::~CQmkSession() {
     if (mayWait) {
         const auto deadline = threading::AThread::Clock::now() + threading::AThread::kStopWait;
         jobs.stop(deadline);
+        // A job that was stopped before it started holds its login, and the context with it, until it goes.
+        jobs = {};
         loanReturned_.wait_until(deadline);
     }
     switchDebugLogOff();

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "reliability/Occasions.h"
@@ -78,7 +79,11 @@ TEST(SessionReleaseDuringLogin, LeavesNothingBehindAtAnyMoment) {
             client.login();
             ASSERT_TRUE(accepted.wait());
             for (int i = 0; i < delay * 10 && !client.readers(); ++i) client.broker->books();
+            // Nothing that it waits for takes long here: a release that waits for its whole limit waits for
+            // what never comes.
+            const auto releaseBegan = std::chrono::steady_clock::now();
             client.session.reset();
+            EXPECT_LT(std::chrono::steady_clock::now() - releaseBegan, kDeadline);
             EXPECT_TRUE(isSoleOwner(*listener));
             EXPECT_TRUE(hasNoConnections(*client.broker));
             EXPECT_THAT(client.statuses.takeAll(), testing::Not(testing::Contains("DISCONNECTED")));
