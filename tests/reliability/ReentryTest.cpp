@@ -3,6 +3,7 @@
 #include "reliability/Occasions.h"
 #include "reliability/Reading.h"
 #include "support/ThreadLeakCheck.h"
+#include "support/WaitingCallback.h"
 
 namespace quillmark::test {
 namespace {
@@ -82,22 +83,9 @@ protected:
         if (callback != occasion.callback || entered.exchange(true)) return;
         // The library would drop an exception, and the test with it.
         EXPECT_NO_THROW(act());
-        actedWhileTheOtherWaited = !otherLinkLeft;
-        lockIsFree.open();
+        actedWhileTheOtherWaited = !otherLink.hasLeft();
+        otherLink.freeTheLock();
         acted.open();
-    }
-
-    /// A price update's callback that waits for the application's lock.
-    void letAnotherLinkWait() {
-        waitsForTheLock->updated = [this, first = true](IQmkResponse*) mutable {
-            if (!std::exchange(first, false)) return;
-            otherLinkWaits.open();
-            EXPECT_TRUE(lockIsFree.wait());
-            otherLinkLeft = true;
-        };
-        client.session->subscribeResponse(waitsForTheLock.get());
-        client.broker->tick("1", 1.3, 1.3002);
-        ASSERT_TRUE(otherLinkWaits.wait());
     }
 
     void act() {
@@ -164,10 +152,7 @@ protected:
     const Action action = std::get<Action>(GetParam());
     std::atomic<bool> entered{false};
     Gate acted;
-    const QmkRef<ResponseCallbacks> waitsForTheLock = qmkMake<ResponseCallbacks>();
-    Gate otherLinkWaits;
-    Gate lockIsFree;
-    std::atomic<bool> otherLinkLeft{false};
+    WaitingCallback otherLink;
     std::atomic<bool> actedWhileTheOtherWaited{false};
     Listeners listeners{[this](const std::string& callback) { onCallback(callback); }};
     Listeners newcomers{[](const std::string&) {}};
@@ -182,15 +167,15 @@ TEST_P(Reentry, NothingCrashesHangsOrLeaks) {
     if (manager) trades = client.table(QmkTableType::TRADES);
     listeners.subscribe(*client.session, trades.get());
     if (occasion.anotherLinkWaits) {
-        ASSERT_NO_FATAL_FAILURE(letAnotherLinkWait());
+        ASSERT_TRUE(otherLink.beginWaiting(client));
     }
 
     occasion.provoke({*client.broker, client.session.get(), trades.get()});
     ASSERT_TRUE(acted.wait());
     if (occasion.anotherLinkWaits) {
         EXPECT_TRUE(actedWhileTheOtherWaited) << "it waited for the other link's callback";
-        EXPECT_TRUE(eventually([&] { return otherLinkLeft.load(); }));
-        if (client.session) client.session->unsubscribeResponse(waitsForTheLock.get());
+        EXPECT_TRUE(eventually([&] { return otherLink.hasLeft(); }));
+        if (client.session) client.session->unsubscribeResponse(otherLink.listener());
     }
     expectEffectOfAction();
     if (client.session) expectSessionStillWorks();

@@ -3,6 +3,7 @@
 
 #include "support/Client.h"
 #include "support/ThreadLeakCheck.h"
+#include "support/WaitingCallback.h"
 
 namespace quillmark::test {
 namespace {
@@ -26,22 +27,10 @@ TEST(EndInCallback, WaitsForNoCallbackOfALinkThatWasClosed) {
     for (const Ending& ending : kEndings) {
         SCOPED_TRACE(ending.name);
         letThreadsEndAfterTheTest();
+        WaitingCallback waiting;  // Outlives the session, which may still call it.
         Client client(withPriceServer());
         client.connect();
-
-        Gate priceCallbackWaits;
-        Gate lockIsFree;
-        std::atomic<bool> priceCallbackLeft = false;
-        const auto waitsForTheLock = qmkMake<ResponseCallbacks>();
-        waitsForTheLock->updated = [&, first = true](IQmkResponse*) mutable {
-            if (!std::exchange(first, false)) return;
-            priceCallbackWaits.open();
-            EXPECT_TRUE(lockIsFree.wait());
-            priceCallbackLeft = true;
-        };
-        client.session->subscribeResponse(waitsForTheLock.get());
-        client.broker->tick("1", 1.1, 1.2);
-        ASSERT_TRUE(priceCallbackWaits.wait());
+        ASSERT_TRUE(waiting.beginWaiting(client));
 
         client.broker->drop(Link::Trading);
         client.expectStatuses({"RECONNECTING"});
@@ -49,14 +38,14 @@ TEST(EndInCallback, WaitsForNoCallbackOfALinkThatWasClosed) {
         client.onStatus = [&](QmkSessionStatusCode status) {
             if (status != QmkSessionStatusCode::CONNECTED) return;
             ending.end(client);
-            endedWhileTheOtherWaited = !priceCallbackLeft;
-            lockIsFree.open();
+            endedWhileTheOtherWaited = !waiting.hasLeft();
+            waiting.freeTheLock();
         };
         client.broker->restore(Link::Trading);
         // Recorded once that callback has returned.
         client.expectStatuses({"CONNECTED"});
         EXPECT_TRUE(endedWhileTheOtherWaited);
-        EXPECT_TRUE(eventually([&] { return priceCallbackLeft.load(); }));
+        EXPECT_TRUE(eventually([&] { return waiting.hasLeft(); }));
     }
 }
 
