@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <utility>
 
 #include "support/Client.h"
 
@@ -13,8 +12,9 @@ class WaitingCallback {
 public:
     /// Subscribes it to `client`'s session and sends a tick; false when the callback never began to wait.
     [[nodiscard]] bool beginWaiting(Client& client) {
-        listener_->updated = [this, first = true](IQmkResponse*) mutable {
-            if (!std::exchange(first, false)) return;
+        // Updates of the other link may come at the same time, on their own thread.
+        listener_->updated = [this](IQmkResponse*) {
+            if (begun_.exchange(true)) return;
             waits_.open();
             EXPECT_TRUE(lockIsFree_.wait());
             left_ = true;
@@ -32,6 +32,7 @@ private:
     const QmkRef<ResponseCallbacks> listener_ = qmkMake<ResponseCallbacks>();
     Gate waits_;
     Gate lockIsFree_;
+    std::atomic<bool> begun_ = false;
     std::atomic<bool> left_ = false;
 };
 
