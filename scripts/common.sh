@@ -120,3 +120,27 @@ with_wine() {
     "$WINESERVER" -k || stopped=$?
     return $((status ? status : stopped))
 }
+
+# test_programs PRESET: each GoogleTest program of a built preset whose tests CTest runs one by one, as the command
+# that runs all its tests: in its tests' folder and environment, and on Windows through the build's wine-run. One a
+# line, its words split by tabs. It needs jq.
+test_programs() {
+    ctest --preset "$1" --show-only=json-v1 | jq -r '
+        [.tests[] | select(any(.command[]; startswith("--gtest_filter=")))
+         | {folder: (.properties[] | select(.name == "WORKING_DIRECTORY").value),
+            environment: [.properties[] | select(.name == "ENVIRONMENT").value[]],
+            command: [.command[] | select(startswith("--gtest_") | not)]}]
+        | unique[] | ["env", "-C", .folder] + .environment + .command | join("\t")'
+}
+
+# gtest_failures LOG: the tests that GoogleTest lists as failed at the end of LOG, once each however many repeats
+# list them, or else the test that the program began last, where it ended before that list. Wine's programs end
+# their lines with \r\n.
+gtest_failures() {
+    awk '{ sub(/\r$/, "") }
+         /^\[  FAILED  \] .*listed below:$/ { listed = 1; next }
+         /^Repeating all tests/ { listed = 0 }
+         listed && /^\[  FAILED  \] / && !told[$0]++ { print "    " substr($0, 14); found = 1 }
+         /^\[ RUN      \] / { last = substr($0, 14) }
+         END { if (!found) print "    no list of failed tests; the last test begun: " (last == "" ? "none" : last) }' "$1"
+}

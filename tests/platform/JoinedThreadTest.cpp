@@ -27,20 +27,21 @@ TEST(JoinedThread, IsJoinedWhenItsOwnerGoes) {
     EXPECT_EQ(runningThreads(), before);
 }
 
-/// Holds its thread's end, as a thread's end action that takes long would, until `mayEnd` opens.
+/// Holds its thread's end, as a thread's end action that takes long would, until `mayEnd` opens. Each test
+/// has its own, so that a repeated test starts afresh.
 struct SlowThreadEnd {
-    static inline Gate mayEnd;
-    static inline std::atomic<bool> ended = false;
+    Gate mayEnd;
+    std::atomic<bool> ended = false;
 
-    static void atThreadEnd(SlowThreadEnd* /*end*/) {
-        EXPECT_TRUE(mayEnd.wait());
-        ended = true;
+    static void atThreadEnd(SlowThreadEnd* end) {
+        EXPECT_TRUE(end->mayEnd.wait());
+        end->ended = true;
     }
 };
 
 // The module joins only what was handed on: once its owner's join returns, a thread has ended.
 TEST(JoinedThread, IsJoinedByItsOwnerAloneAndOnlyOnceItHasEnded) {
-    static SlowThreadEnd end;
+    SlowThreadEnd end;
     Gate bodyReturned;
     JoinedThread thread([&] {
         ThreadSlot<SlowThreadEnd, &SlowThreadEnd::atThreadEnd>::set(&end);
@@ -49,11 +50,11 @@ TEST(JoinedThread, IsJoinedByItsOwnerAloneAndOnlyOnceItHasEnded) {
     ASSERT_TRUE(bodyReturned.wait());
     // No other thread is started here: on Windows a thread's end actions hold up every thread's start.
     JoinedThread::joinHandedOn(JoinedThread::Clock::now());
-    EXPECT_FALSE(SlowThreadEnd::ended);
+    EXPECT_FALSE(end.ended);
 
-    SlowThreadEnd::mayEnd.open();
+    end.mayEnd.open();
     thread.join();
-    EXPECT_TRUE(SlowThreadEnd::ended);
+    EXPECT_TRUE(end.ended);
 }
 
 /// A thread that ends its own owner, as a release from inside one of its callbacks does, and then runs
