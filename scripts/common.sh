@@ -133,6 +133,21 @@ test_programs() {
         | unique[] | ["env", "-C", .folder] + .environment + .command | join("\t")'
 }
 
+# run_test_program LIMIT LOG COMMAND...: runs a test program with its output in LOG, stopped after LIMIT seconds,
+# and where it fails, says how it ended.
+run_test_program() {
+    local limit=$1 log=$2 status=0
+    shift 2
+    timeout --kill-after=10 "$limit" "$@" >"$log" 2>&1 || status=$?
+    ((status)) || return 0
+    if ((status == 124)); then
+        echo "was stopped after $limit seconds"
+    else
+        echo "ended with status $status"
+    fi
+    return 1
+}
+
 # gtest_failures LOG: the tests that GoogleTest lists as failed at the end of LOG, once each however many repeats
 # list them, or else the test that the program began last, where it ended before that list. Wine's programs end
 # their lines with \r\n.
