@@ -35,9 +35,9 @@ public:
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
-    // Ends with the parser kept or freed; nothing here throws. A parser that a failed handler stopped is
-    // freed: the next text then depends on nothing that the failure left behind, and failures are rare enough
-    // that a new parser costs nothing that matters.
+    // Ends with the parser kept or freed; nothing here throws. A parser that a failed handler stopped, or
+    // that ran out of memory, is freed: the next text then depends on nothing that the failure left behind,
+    // and failures are rare enough that a new parser costs nothing that matters.
     ~Reader() {
         if (!parser_ || failure_ || parser_->bytes() >= kMostKeptBytes) return;
         try {
@@ -62,10 +62,14 @@ public:
         XML_SetStartDoctypeDeclHandler(parser_->get(), &handle<&Reader::onDocumentType>);
     }
 
-    /// Reports the elements of `text` to `handler`, if there is one, and raises what a handler raised.
+    /// Reports the elements of `text` to `handler`, if there is one, and raises what a handler raised, or
+    /// `std::bad_alloc` where expat ran out of memory: the elements reported so far are then not the whole
+    /// text.
     void feed(std::string_view text, IXmlParserHandler* handler) {
         handler_ = handler;
-        parser_->parse(text, handler != nullptr);
+        const bool parsed = parser_->parse(text, handler != nullptr) == XML_STATUS_OK;
+        if (!parsed && !failure_ && XML_GetErrorCode(parser_->get()) == XML_ERROR_NO_MEMORY)
+            failure_ = std::make_exception_ptr(std::bad_alloc());
         if (failure_) std::rethrow_exception(failure_);
     }
 

@@ -4,16 +4,28 @@
 
 namespace bwexpat {
 
-/// While it lasts, the calling thread's allocations of `fromSize` bytes or more through `operator new` fail
-/// with `std::bad_alloc`. A program that links it allocates through its own replacements of `operator new`
-/// and `operator delete`, which take blocks from malloc: expat's own memory, which comes from malloc too,
-/// goes on being served.
+/// What fails while a `FailingAllocations` lasts.
+enum class Failing {
+    // `operator new` of the size or more, with `std::bad_alloc`, as in a handler that expat calls.
+    // Expat's own memory, which comes from malloc, goes on being served.
+    New,
+    // realloc growing a block to the size or more, with null, as expat's growth of its own arrays does when
+    // memory runs out.
+    Growth,
+};
+
+/// While it lasts, the calling thread's allocations of one kind fail from `fromSize` bytes on. A program that
+/// links it allocates through its own replacements of `operator new` and `operator delete`, which take blocks
+/// from malloc, and is linked with realloc wrapped by its own.
 class FailingAllocations {
 public:
-    explicit FailingAllocations(std::size_t fromSize);
+    FailingAllocations(Failing what, std::size_t fromSize);
     FailingAllocations(const FailingAllocations&) = delete;
     FailingAllocations& operator=(const FailingAllocations&) = delete;
     ~FailingAllocations();
+
+private:
+    std::size_t& failingSize_;
 };
 
 }  // namespace bwexpat
