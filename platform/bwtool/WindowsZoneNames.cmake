@@ -233,7 +233,8 @@ foreach(group IN LISTS moving)
 endforeach()
 
 # The names that nothing above gives a Windows zone that keeps their clocks, each with the reason for the one that
-# it takes here. The test of this table lists those that no Windows zone serves.
+# it takes here. The tests of this table list those that no Windows zone serves, and the Windows zones whose names
+# keep different clocks.
 macro(choose_zone name windows_name)
   add_zone("${name}" "${windows_name}")
   set("zone_${name}" "${windows_name}")
