@@ -65,8 +65,9 @@ TEST(TimeZone, KnowsAZoneByEachOfItsNames) {
 }
 
 // The tz database has names that the CLDR data of the Windows build lacks, some of them zones of their own,
-// such as "EET", which servers give as theirs.
-TEST(TimeZone, KnowsTheNamesThatOnlyTheTzDatabaseHas) {
+// such as "EET", which servers give as theirs, and names whose clocks it has changed since, such as
+// "America/Ojinaga", which keeps Chicago's now, and no longer Denver's.
+TEST(TimeZone, KeepsTheNamesAndClocksOfTheTzDatabase) {
     const date summer(2026, 7, 15, 12, 0, 0);
     const struct {
         const char* name;
@@ -79,6 +80,12 @@ TEST(TimeZone, KnowsTheNamesThatOnlyTheTzDatabaseHas) {
         {"WET", "2026-07-15 13:00"},
         {"America/Ciudad_Juarez", "2026-07-15 06:00"},
         {"America/Coyhaique", "2026-07-15 09:00"},
+        {"America/Ojinaga", "2026-07-15 07:00"},
+        {"America/Chihuahua", "2026-07-15 06:00"},
+        {"America/Mazatlan", "2026-07-15 05:00"},
+        {"Asia/Almaty", "2026-07-15 17:00"},
+        {"Antarctica/Vostok", "2026-07-15 17:00"},
+        {"Antarctica/Casey", "2026-07-15 20:00"},
     };
     for (const auto& [name, localTime] : cases) {
         const auto zone = CTimeZoneHelper::getInst().getTimeZoneByOlson(name);

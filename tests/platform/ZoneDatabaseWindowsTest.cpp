@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -47,6 +48,26 @@ std::vector<std::string> tzDatabaseNames() {
         if (kind == "L") names.push_back(link);
     }
     return names;
+}
+
+/// The clocks that each name of the tz database keeps from 2026 on, as the build machine's zdump lists them
+/// (QUILLMARK_ZONE_CLOCKS): the offset at the start, then the local time and the offset of each change. The
+/// names of the times and whether they are daylight time, which zdump lists too, are left out: Windows does
+/// not keep them.
+std::map<std::string, std::string> clocksOfEachName() {
+    std::ifstream file(QUILLMARK_ZONE_CLOCKS, std::ios::binary);
+    const std::regex heading(R"re(TZ="(.+)")re");
+    const std::regex change("[^\t]+\t[^\t]+\t[^\t]+");
+    std::map<std::string, std::string> clocks;
+    std::string* listed = nullptr;
+    std::smatch match;
+    for (std::string line; std::getline(file, line);) {
+        if (std::regex_match(line, match, heading))
+            listed = &clocks[match[1].str()];
+        else if (listed && std::regex_search(line, match, change))
+            listed->append(match.str()).append("\n");
+    }
+    return clocks;
 }
 
 /// The key names of the zones that the system keeps.
@@ -97,6 +118,25 @@ TEST(WindowsZoneNames, GiveEachNameOfTheTzDatabaseAZoneThatTheSystemKeeps) {
             wrong.push_back(name);
     }
     EXPECT_THAT(wrong, testing::IsEmpty());
+}
+
+// A Windows zone keeps one set of clocks, so the names that the table gives one zone must keep the same
+// clocks from 2026 on.
+TEST(WindowsZoneNames, GiveNamesThatKeepDifferentClocksDifferentZones) {
+    const auto clocks = clocksOfEachName();
+    ASSERT_FALSE(clocks.empty()) << "no clocks read from " << QUILLMARK_ZONE_CLOCKS;
+    std::map<std::string_view, std::map<std::string_view, std::string>> namesByClocksOfEachZone;
+    for (const auto& [name, listed] : clocks) {
+        if (const auto found = windowsNameOf(name)) namesByClocksOfEachZone[*found][listed] += " " + name;
+    }
+    std::vector<std::string> split;
+    for (const auto& [windowsZone, namesByClocks] : namesByClocksOfEachZone) {
+        if (namesByClocks.size() == 1) continue;
+        std::string groups(windowsZone);
+        for (const auto& [listed, names] : namesByClocks) groups += " |" + names;
+        split.push_back(groups);
+    }
+    EXPECT_THAT(split, testing::IsEmpty());
 }
 
 // An hour ahead of UTC, and two from the last Sunday of March to the last of October. It has no key name, as
