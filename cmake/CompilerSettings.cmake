@@ -28,17 +28,27 @@ endif()
 # The hardening of Debian's packages, as dpkg-buildflags gives it on Debian 12 with
 # DEB_BUILD_MAINT_OPTIONS=hardening=+all; GCC makes position-independent programs by itself there. Fortified
 # calls need the optimizer. A sanitizer checks memory itself, and fortified calls would hide theirs from it.
-# For Windows, MinGW's stack protector and fortified calls would load GCC's libssp-0.dll, and its linker has no
-# -z: a DLL's imports are all bound at load.
 include(CMakeDependentOption)
 cmake_dependent_option(QUILLMARK_HARDENING "Build with the hardening flags of Debian's packages" ON
-  "NOT WIN32;NOT QUILLMARK_SANITIZE;NOT QUILLMARK_BUILD_FUZZERS" OFF)
+  "NOT QUILLMARK_SANITIZE;NOT QUILLMARK_BUILD_FUZZERS" OFF)
 set(QUILLMARK_HARDENING_OPTIONS "")
 if(QUILLMARK_HARDENING)
   set(QUILLMARK_HARDENING_OPTIONS -fstack-protector-strong -Wformat -Werror=format-security
     $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
   add_compile_options(${QUILLMARK_HARDENING_OPTIONS})
-  add_link_options(LINKER:-z,relro LINKER:-z,now)
+  if(WIN32)
+    # MinGW-w64's C runtime has neither the protector's __stack_chk_fail nor the __memcpy_chk and the like that
+    # its headers make of fortified calls: GCC's libssp has them. Its driver, given the protector when linking,
+    # adds -lssp, which finds the import library first, and the DLLs would load libssp-0.dll, one DLL more to
+    # ship; GCC has no -static-libssp. So each program and DLL links the archive, at the end of its link line,
+    # after the static libraries that need it, and no interface carries it. All of them are linked as C++:
+    # expat, of C, is a static library.
+    string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " -l:libssp.a")
+  else()
+    # Relocations all made at load, then read-only. These are ELF's: the linker for Windows has no -z, and a
+    # DLL's imports are all bound at load.
+    add_link_options(LINKER:-z,relro LINKER:-z,now)
+  endif()
 endif()
 
 # Makes `target` a versioned shared library that exports only what `version_script` lists. It is never

@@ -27,11 +27,12 @@ find_file(ZLIB_DLL zlib1.dll HINTS ${zlib_root}/bin ${zlib_root}/lib REQUIRED NO
 list(APPEND QUILLMARK_RUNTIME_DLLS ${ZLIB_DLL})
 
 # The licences that ask for their notice in every copy, binary ones too, of the code that the DLLs hold; each
-# is installed as licenses/NAME.txt. Expat's is added with expat, in cmake/Expat.cmake. The GCC runtime's file
-# quotes its exception to the GPL-3, and libstdc++ holds fast_float, which is under Apache-2.0. MinGW-w64's file
-# covers winpthreads and the C runtime code that each DLL links, and CLDR's data went into the table of zone
-# names. The tz database's names, which went into it too, are in the public domain. Boost's licence spares object
-# code, and zlib's asks for its notice in copies of the source only.
+# is installed as licenses/NAME.txt. Expat's is added with expat, in cmake/Expat.cmake. The GCC runtime's file,
+# which covers the libssp that each DLL links too, quotes its exception to the GPL-3, and libstdc++ holds
+# fast_float, which is under Apache-2.0. MinGW-w64's file covers winpthreads and the C runtime code that each DLL
+# links, and CLDR's data went into the table of zone names. The tz database's names, which went into it too, are
+# in the public domain. Boost's licence spares object code, and zlib's asks for its notice in copies of the source
+# only.
 set(QUILLMARK_LICENSES
   gcc-runtime=/usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
   GPL-3=/usr/share/common-licenses/GPL-3
